@@ -1,0 +1,53 @@
+#include "engine/base/assets.h"
+
+#include <SDL_filesystem.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/base/fatal.h"
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Root() {
+    static const fs::path root = [] {
+        const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+        if (!base) Fatal("cannot find the folder of the executable");
+        return (fs::path(base.get()) / "../share/emberwake").lexically_normal();
+    }();
+    return root;
+}
+
+}  // namespace
+
+std::string AssetPath(std::string_view relative) { return Root() / relative; }
+
+bool AssetExists(std::string_view relative) { return fs::exists(Root() / relative); }
+
+std::string ReadAsset(std::string_view relative) {
+    const std::ifstream file(AssetPath(relative), std::ios::binary);
+    if (!file) Fatal("{}: the game's data has no such file", AssetPath(relative));
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::vector<std::string> ListAssets(std::string_view folder, std::string_view suffix) {
+    std::vector<std::string> paths;
+    if (!AssetExists(folder)) return paths;
+    const size_t rootLength = Root().native().size() + 1;
+    for (const auto& entry : fs::recursive_directory_iterator(Root() / folder)) {
+        const std::string& path = entry.path().native();
+        if (path.ends_with(suffix) && entry.is_regular_file()) paths.push_back(path.substr(rootLength));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace ember
