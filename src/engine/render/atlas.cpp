@@ -1,0 +1,78 @@
+#include "engine/render/atlas.h"
+
+#include <map>
+
+#include "engine/base/assets.h"
+#include "engine/base/fatal.h"
+#include "engine/base/json.h"
+
+namespace ember {
+namespace {
+
+/// Everything read so far, by name.
+struct Library {
+    std::map<std::string, Atlas, std::less<>> atlases;
+    std::map<std::string_view, const Picture*> pictures;
+};
+
+Library& Loaded() {
+    static Library library;
+    return library;
+}
+
+Picture ReadPicture(const Json& json, std::string_view atlasName) {
+    const auto texels = json.Get<std::vector<int>>("texels");
+    const auto slice = json.Get("slice", std::vector<float>(4));
+    if (texels.size() != 4 || slice.size() != 4) json.Fail("texels and slice need four numbers each");
+    return {.name = fmt::format("{}#{}", atlasName, json.Get<std::string>("id")),
+            .sheet = static_cast<size_t>(json.Get<int>("sheet")),
+            .x = texels[0],
+            .y = texels[1],
+            .width = texels[2],
+            .height = texels[3],
+            .bounds = {json.Get<Vec2>("min"), json.Get<Vec2>("max")},
+            .slice = {slice[0], slice[1], slice[2], slice[3]}};
+}
+
+const Atlas* LookUpAtlas(std::string_view name) {
+    Library& library = Loaded();
+    if (const auto known = library.atlases.find(name); known != library.atlases.end()) return &known->second;
+    const std::string file = fmt::format("{}.atlas", name);
+    if (!AssetExists(file)) return nullptr;
+
+    const Json index = Json::Load(file);
+    Atlas read{.name = std::string(name), .sheets = index.Get<std::vector<std::string>>("sheets")};
+    for (const Json& picture : index["pictures"].Items()) read.pictures.push_back(ReadPicture(picture, name));
+
+    Atlas& atlas = library.atlases.emplace(name, std::move(read)).first->second;
+    for (Picture& picture : atlas.pictures) {
+        picture.atlas = &atlas;
+        library.pictures[picture.name] = &picture;
+    }
+    return &atlas;
+}
+
+const Picture* LookUpPicture(std::string_view name) {
+    const auto& pictures = Loaded().pictures;
+    auto known = pictures.find(name);
+    if (known == pictures.end() && LookUpAtlas(name.substr(0, name.find('#')))) known = pictures.find(name);
+    return known == pictures.end() ? nullptr : known->second;
+}
+
+}  // namespace
+
+const Atlas& FindAtlas(std::string_view name) {
+    const Atlas* atlas = LookUpAtlas(name);
+    if (!atlas) Fatal("there is no atlas '{}'", name);
+    return *atlas;
+}
+
+const Picture& FindPicture(std::string_view name) {
+    const Picture* picture = LookUpPicture(name);
+    if (!picture) Fatal("there is no picture '{}'", name);
+    return *picture;
+}
+
+bool HasPicture(std::string_view name) { return LookUpPicture(name) != nullptr; }
+
+}  // namespace ember
