@@ -1,55 +1,17 @@
 #pragma once
 
+#include "engine/base/enum.h"
+
 namespace ember {
 
 /// Everything that is announced on the event bus. What each carries is in event_payloads.h.
-enum class EventID {
-    None,
-    OnEnemyDie,
-    OnEnemySpawn,
-    OnLoadNewGame,
-    OnEndGame,
-    OnLoadNewCampaign,
-    OnChangePlayer,
-    OnUpgradeItem,
-    OnForgeItem,
-    OnOpenFreeChest,
-    OnUsingSpell,
-    OnWinCampaignMode,
-    OnLoseBoss,
-    MoveToUpgradeItem,
-    MoveToForgeItem,
-    MoveToOpenFreeChest,
-    MoveToCampainMode,
-    MoveToBossMode,
-    MoveToSpells,
-    OnChangeItem,
-    OnLoseCampaignMode,
-    OnNextLevelCampaign,
-    OnUpdatePlayerHealth,
-    OnShowMainMenu,
-    OnChangeCameraFollow,
-    OnLog,
-    OnLoadNewBossMode,
-    OnWinBossMode,
-    OnLoseBossMode,
-    OnPostNoti,
-    OnDisableOnLose,
-    OnSwapHero,
-    OnHeroDead,
-    OnStopEnemy,
-    OnEnemyChangeTarget,
-    OnCacheCampaign,
-    OnResetValueCampaign,
-    OnChangeIphoneX,
-    OnTryGame,
-    OnWinTryGame,
-    OnLoseTryGame,
-    OnLoadNewDefenseMode,
-    OnWinDefenseMode,
-    OnLoseDefenseMode,
-    OnChangeEnemy,
-    ViewDenfenseMode,
-};
+EMBER_ENUM(EventID, None, OnEnemyDie, OnEnemySpawn, OnLoadNewGame, OnEndGame, OnLoadNewCampaign, OnChangePlayer,
+           OnUpgradeItem, OnForgeItem, OnOpenFreeChest, OnUsingSpell, OnWinCampaignMode, OnLoseBoss, MoveToUpgradeItem,
+           MoveToForgeItem, MoveToOpenFreeChest, MoveToCampainMode, MoveToBossMode, MoveToSpells, OnChangeItem,
+           OnLoseCampaignMode, OnNextLevelCampaign, OnUpdatePlayerHealth, OnShowMainMenu, OnChangeCameraFollow, OnLog,
+           OnLoadNewBossMode, OnWinBossMode, OnLoseBossMode, OnPostNoti, OnDisableOnLose, OnSwapHero, OnHeroDead,
+           OnStopEnemy, OnEnemyChangeTarget, OnCacheCampaign, OnResetValueCampaign, OnChangeIphoneX, OnTryGame,
+           OnWinTryGame, OnLoseTryGame, OnLoadNewDefenseMode, OnWinDefenseMode, OnLoseDefenseMode, OnChangeEnemy,
+           ViewDenfenseMode)
 
 }  // namespace ember
