@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+struct SDL_Surface;
+
+namespace ember {
+
+/// A rectangle of whole pixels, measured from the top left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Pixels in memory, each 0xAARRGGBB, top row first.
+class Bitmap {
+public:
+    /// All clear.
+    Bitmap(int width, int height);
+    /// Takes over a surface of any format; fatal, with `source` in the message, if it is null.
+    Bitmap(SDL_Surface* surface, const std::string& source);
+
+    static Bitmap Load(const std::string& path);
+    void SavePng(const std::string& path) const;
+
+    int Width() const;
+    int Height() const;
+    std::span<std::uint32_t> Row(int y);
+    std::span<const std::uint32_t> Row(int y) const;
+    SDL_Surface* Surface() const { return surface_.get(); }
+
+    /// A copy of `area` with a clear border of `margin` pixels.
+    Bitmap Cut(const PixelRect& area, int margin) const;
+
+    /// The smallest area that holds every pixel that is not clear.
+    PixelRect PaintedArea() const;
+
+    void Premultiply();
+
+private:
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
+};
+
+}  // namespace ember

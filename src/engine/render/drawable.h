@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace ember {
+
+class Painter;
+
+/// A component that shows something while it is enabled. In the world, drawables are painted by `sortingOrder`, then
+/// in the order of their hierarchy; under an `Overlay`, in the order of the hierarchy alone.
+class Drawable : public Component {
+public:
+    int sortingOrder = 0;
+    Color color;
+
+    virtual void Draw(Painter& painter) const = 0;
+
+    /// Names the pictures to come to `Painter::Preload`. Called when a fight loads, on hidden drawables too.
+    virtual void Preload(Painter& /*painter*/) const {}
+
+protected:
+    /// Maps lengths in world units, measured from this object, to the space being drawn.
+    Affine UnitPlacement(const Painter& painter) const;
+
+    /// Maps lengths in design pixels, measured from this object, to the space being drawn.
+    Affine PixelPlacement(const Painter& painter) const;
+};
+
+}  // namespace ember

@@ -1,0 +1,64 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/atlas.h"
+
+namespace ember {
+
+std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, const Affine& placement) {
+    return {{{placement.Point(area.min), uv.min},
+             {placement.Point({area.max.x, area.min.y}), {uv.max.x, uv.min.y}},
+             {placement.Point(area.max), uv.max},
+             {placement.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}}}};
+}
+
+Rect BoundsOf(const Rect& area, const Affine& transform) {
+    const Vec2 size = area.Size();
+    return Rect::Centered(transform.Point(area.Center()),
+                          glm::abs(transform.x * size.x) + glm::abs(transform.y * size.y));
+}
+
+void Painter::DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) {
+    DrawQuad(&picture, picture.bounds, kWholePicture, placement, paint);
+}
+
+void Painter::DrawQuad(const Picture* picture, const Rect& area, const Rect& uv, const Affine& placement,
+                       const Paint& paint) {
+    DrawTriangles(picture, QuadCorners(area, uv, placement), kQuadIndices, paint);
+}
+
+void Painter::FillRect(const Rect& area, Color color, const Affine& placement) {
+    DrawQuad(nullptr, area, kWholePicture, placement, {color});
+}
+
+void Painter::DrawStrip(const Picture* picture, std::span<const Vertex> vertices, const Paint& paint) {
+    indices_.clear();
+    for (size_t last = 2; last < vertices.size(); ++last) {
+        for (const size_t index : {last - 2, last - 1, last}) indices_.push_back(static_cast<std::uint16_t>(index));
+    }
+    DrawTriangles(picture, vertices, indices_, paint);
+}
+
+void Painter::DrawFan(const Picture* picture, std::span<const Vertex> vertices, const Paint& paint) {
+    indices_.clear();
+    for (size_t last = 2; last < vertices.size(); ++last) {
+        for (const size_t index : {size_t{0}, last - 1, last}) indices_.push_back(static_cast<std::uint16_t>(index));
+    }
+    DrawTriangles(picture, vertices, indices_, paint);
+}
+
+void Painter::SetSpace(const Affine& view, float unit) {
+    state_.view = view;
+    state_.unit = unit;
+}
+
+void Painter::Clip(const Rect& area) {
+    const Rect onScreen = BoundsOf(area, state_.view);
+    state_.clip = state_.clip ? state_.clip->Intersection(onScreen) : onScreen;
+}
+
+bool Painter::Shows(const Rect& area) const {
+    if (state_.alpha <= 0) return false;
+    return !state_.clip || (!state_.clip->Empty() && state_.clip->Overlaps(BoundsOf(area, state_.view)));
+}
+
+}  // namespace ember

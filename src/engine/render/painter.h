@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/render/text.h"
+
+namespace ember {
+
+struct Picture;
+
+/// A corner of a triangle. `uv` runs over the picture's bounds, from (0, 0) at the bottom left to (1, 1).
+struct Vertex {
+    Vec2 position{};
+    Vec2 uv{};
+    Color color;
+};
+
+/// How a shape meets what is already drawn.
+struct Paint {
+    Color tint;
+    float additive = 0;   ///< 0 covers what lies behind, 1 only adds light to it. Any mix shares one batch.
+    bool opaque = false;  ///< Skips blending, for a backdrop without holes. Costs a draw call of its own.
+};
+
+inline const Rect kWholePicture{{0, 0}, {1, 1}};
+
+inline constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+/// The corners of `area` as `placement` maps it, anticlockwise from the bottom left.
+std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, const Affine& placement);
+
+/// The smallest rectangle that holds `area` once `transform` has mapped it.
+Rect BoundsOf(const Rect& area, const Affine& transform);
+
+/// Everything on screen is drawn through this. Positions are in the current space, always y-up: units in the world,
+/// design pixels from the centre of the screen in the interface.
+class Painter {
+public:
+    /// What a drawable can change for itself and, in the interface, for its descendants.
+    struct State {
+        Affine view;     ///< From the current space to design pixels from the centre of the screen.
+        float unit = 1;  ///< The length of one world unit in the current space.
+        float alpha = 1;
+        std::optional<Rect> clip;  ///< In design pixels from the centre of the screen.
+    };
+
+    /// Puts the painter's state back when it goes out of scope.
+    class Scope {
+    public:
+        explicit Scope(Painter& painter) : painter_(painter), saved_(painter.state_) {}
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { painter_.state_ = saved_; }
+
+    private:
+        Painter& painter_;
+        State saved_;
+    };
+
+    virtual ~Painter() = default;
+
+    /// Three indices to a triangle. Without a picture the triangles take their corners' colours alone.
+    virtual void DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,
+                               std::span<const std::uint16_t> indices, const Paint& paint = {}) = 0;
+
+    /// One line of text. `placement` maps the text's own pixels to the current space; their origin is on the
+    /// baseline, at the start, middle or end of the line as `style.align` says.
+    virtual void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) = 0;
+
+    /// Gets the picture's whole atlas ready now, so that its first use does not stall a frame.
+    virtual void Preload(const Picture& /*picture*/) {}
+
+    /// Lets go of atlases if they have piled up; those still in use come back when next preloaded or drawn.
+    virtual void MakeRoom() {}
+
+    /// `placement` maps the picture's own design pixels, measured from its pivot, to the current space.
+    void DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint = {});
+
+    /// Stretches the `uv` part of a picture, or plain colour without one, over `area` as `placement` maps it.
+    void DrawQuad(const Picture* picture, const Rect& area, const Rect& uv, const Affine& placement,
+                  const Paint& paint = {});
+
+    void FillRect(const Rect& area, Color color, const Affine& placement = {});
+
+    /// A ribbon: the vertices alternate between its two edges.
+    void DrawStrip(const Picture* picture, std::span<const Vertex> vertices, const Paint& paint = {});
+
+    /// A convex shape, or a pie around its first vertex.
+    void DrawFan(const Picture* picture, std::span<const Vertex> vertices, const Paint& paint = {});
+
+    /// Starts drawing in another space; see `State`.
+    void SetSpace(const Affine& view, float unit);
+
+    /// The length of one world unit in the current space: 1 in the world, 100 in the interface.
+    float Unit() const { return state_.unit; }
+
+    /// Narrows drawing to `area` of the current space.
+    void Clip(const Rect& area);
+
+    /// Multiplies the alpha of all that follows.
+    void Fade(float alpha) { state_.alpha *= alpha; }
+
+    /// Whether anything drawn inside `area` of the current space could be seen.
+    bool Shows(const Rect& area) const;
+
+protected:
+    State state_;
+
+private:
+    std::vector<std::uint16_t> indices_;  // Reused by strips and fans, so that they do not allocate.
+};
+
+}  // namespace ember

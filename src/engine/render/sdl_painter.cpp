@@ -1,0 +1,136 @@
+#include "engine/render/sdl_painter.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kNumberCharacters = "0123456789+-.,:/% ";
+
+/// Text that is being scaled is set at a few sizes only, this many to each doubling.
+constexpr float kSizeStepsPerOctave = 2;
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+
+/// Adding light is covering with no alpha: the colour goes on top and nothing behind it is dimmed.
+SDL_Color Premultiplied(Color color, float additive) {
+    const float alpha = Clamp01(color.a);
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - additive))};
+}
+
+float ScaleOf(const Affine& transform) { return std::max(Length(transform.x), Length(transform.y)); }
+
+float RoundUpToStep(float scale) {
+    constexpr float kTolerance = 0.02f;
+    return std::exp2(std::ceil(std::log2(scale) * kSizeStepsPerOctave - kTolerance) / kSizeStepsPerOctave);
+}
+
+float StartOfLine(TextAlign align, float width) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? -width / 2 : -width;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer)
+    : store_(renderer), batch_(renderer), text_(store_, [this] { batch_.Flush(); }) {}
+
+FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const std::function<void(Painter&)>& draw) {
+    const Vec2 scale = viewport.Size() / designSize;
+    designToPixels_ = Affine::From(viewport.Center(), 0, {scale.x, -scale.y});
+    state_ = {.unit = kPixelsPerUnit, .clip = Rect::Centered({0, 0}, designSize)};
+    batch_.drawCalls = batch_.triangles = 0;
+    batch_.pixelsCovered = 0;
+    const int earlierLoads = store_.AtlasLoads();
+
+    draw(*this);
+
+    batch_.Flush();
+    batch_.Use(nullptr, false);
+    store_.DropStaleScenery();
+    text_.NextFrame();
+    return {batch_.drawCalls, batch_.triangles, batch_.pixelsCovered / (viewport.Size().x * viewport.Size().y),
+            store_.AtlasLoads() - earlierLoads};
+}
+
+void SdlPainter::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,
+                               std::span<const std::uint16_t> indices, const Paint& paint) {
+    if (indices.empty() || paint.tint.a <= 0) return;
+    Rect bounds{vertices[0].position, vertices[0].position};
+    for (const Vertex& vertex : vertices) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
+    if (!Shows(bounds)) return;
+
+    Texture* const page = store_.IsPage(batch_.CurrentTexture()) ? batch_.CurrentTexture() : store_.FirstPage();
+    const Region region = picture ? store_.Find(*picture) : Region{page, TextureStore::kWhiteTexel};
+    Submit(region, designToPixels_ * state_.view, vertices, indices, paint);
+}
+
+void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const Affine& placement) {
+    const float width = MeasureText(text, style);
+    const float start = StartOfLine(style.align, width);
+    const Rect extent = Rect{{start, 0}, {start + width, 0}}.Expanded(style.size + style.outline);
+    if (width <= 0 || style.color.a <= 0 || !Shows(BoundsOf(extent, placement))) return;
+
+    const Affine toDesign = state_.view * placement;
+    const float wanted = style.size * designToPixels_.x.x * RoundUpToStep(ScaleOf(toDesign));
+    if (!(wanted >= 1)) return;
+    const float largest = std::clamp<float>(TextCache::kMaxWidth * style.size / width, 1, TextCache::kMaxSize);
+    const float size = std::round(std::min(wanted, largest));
+    const float density = size / style.size;
+
+    // Letters that can fall on whole pixels are put there, which keeps them sharp.
+    Affine toPixels = designToPixels_ * toDesign * Affine::From({start, 0}, 0, Vec2(1 / density));
+    const bool sharp = Distance(toPixels.x, {1, 0}) + Distance(toPixels.y, {0, -1}) < 1.01f / size;
+    if (sharp) toPixels = Affine::From(glm::round(toPixels.origin), 0, {1, -1});
+
+    // Numbers change all the time, so they are put together from single characters instead of filling the cache.
+    const size_t pieceLength = text.find_first_not_of(kNumberCharacters) == std::string_view::npos ? 1 : text.size();
+    const auto drawPieces = [&](int outline, Color color) {
+        float x = 0;
+        for (size_t at = 0; at < text.size(); at += pieceLength) {
+            const std::string_view piece = text.substr(at, pieceLength);
+            SubmitLine(text_.Find(piece, style.font, static_cast<int>(size), outline),
+                       toPixels * Affine::From({std::round(x), 0}), color);
+            x += MeasureText(piece, style) * density;
+        }
+    };
+    if (style.outline > 0) {
+        drawPieces(std::max(1, static_cast<int>(std::round(style.outline * density))),
+                   style.outlineColor.Faded(style.color.a * style.color.a));
+    }
+    drawPieces(0, style.color);
+}
+
+void SdlPainter::Preload(const Picture& picture) { store_.Find(picture); }
+
+void SdlPainter::MakeRoom() {
+    if (store_.PageCount() == 1) return;
+    batch_.Flush();
+    batch_.Use(nullptr, false);
+    store_.ClearPages();
+    text_.Reset();
+}
+
+void SdlPainter::Submit(const Region& region, const Affine& toPixels, std::span<const Vertex> vertices,
+                        std::span<const std::uint16_t> indices, const Paint& paint) {
+    const PixelRect& area = region.area;
+    const Vec2 uvOrigin = Vec2(area.x, area.y + area.height) / region.texture->size;
+    const Vec2 uvScale = Vec2(area.width, -area.height) / region.texture->size;
+    const Color tint = paint.tint.Faded(state_.alpha);
+
+    converted_.clear();
+    for (const Vertex& vertex : vertices) {
+        const Vec2 position = toPixels.Point(vertex.position);
+        // SDL refuses the whole batch if one coordinate strays outside the texture.
+        const Vec2 uv = glm::clamp(uvOrigin + vertex.uv * uvScale, 0.f, 1.f);
+        converted_.push_back(
+            {{position.x, position.y}, Premultiplied(vertex.color * tint, paint.additive), {uv.x, uv.y}});
+    }
+    batch_.Use(region.texture, paint.opaque && tint.a >= 1);
+    batch_.Add(converted_, indices, BoundsOf(*state_.clip, designToPixels_));
+}
+
+void SdlPainter::SubmitLine(const TextCache::Line& line, const Affine& toPixels, Color color) {
+    Submit(line.region, toPixels, QuadCorners(line.bounds, kWholePicture, {}), kQuadIndices, {color});
+}
+
+}  // namespace ember

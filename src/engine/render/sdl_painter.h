@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/batch.h"
+#include "engine/render/frame_stats.h"
+#include "engine/render/painter.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_store.h"
+
+namespace ember {
+
+/// The painter that puts pixels on an SDL renderer.
+class SdlPainter : public Painter {
+public:
+    explicit SdlPainter(SDL_Renderer* renderer);
+
+    /// Has `draw` paint a screen of `designSize` into `viewport`, the part of the target that shows it.
+    FrameStats DrawFrame(Vec2 designSize, const Rect& viewport, const std::function<void(Painter&)>& draw);
+
+    void DrawTriangles(const Picture* picture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                       const Paint& paint) override;
+    void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) override;
+    void Preload(const Picture& picture) override;
+    void MakeRoom() override;
+
+private:
+    void Submit(const Region& region, const Affine& toPixels, std::span<const Vertex> vertices,
+                std::span<const std::uint16_t> indices, const Paint& paint);
+    void SubmitLine(const TextCache::Line& line, const Affine& toPixels, Color color);
+
+    TextureStore store_;
+    Batch batch_;
+    TextCache text_;
+    Affine designToPixels_;
+    std::vector<SDL_Vertex> converted_;
+};
+
+}  // namespace ember

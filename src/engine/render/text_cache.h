@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/text.h"
+#include "engine/render/texture_store.h"
+
+namespace ember {
+
+/// Keeps lines of text, set at the size they have on screen, in blocks of the shared texture pages. When the blocks
+/// are full they are emptied; if that keeps happening, one screen's text needs more, and a block is added.
+class TextCache {
+public:
+    static constexpr int kMaxSize = 256;
+    static constexpr int kMaxWidth = 1900;
+
+    struct Line {
+        Region region;
+        Rect bounds;  ///< In pixels from the start of the baseline, y-up.
+    };
+
+    /// `beforeEvicting` must draw whatever still waits for lines handed out earlier.
+    TextCache(TextureStore& store, std::function<void()> beforeEvicting)
+        : store_(store), beforeEvicting_(std::move(beforeEvicting)) {}
+
+    /// The arguments are those of `SetLine`.
+    Line Find(std::string_view text, Font font, int size, int outline);
+
+    void NextFrame() { ++framesSinceEviction_; }
+
+    /// Forgets the blocks too, for when the store has cleared its pages.
+    void Reset();
+
+private:
+    struct Block {
+        Texture* page;
+        Skyline room;
+    };
+
+    Region Claim(int width, int height);
+
+    TextureStore& store_;
+    std::function<void()> beforeEvicting_;
+    std::vector<Block> blocks_;
+    std::map<std::tuple<int, int, Font, std::string>, Line, std::less<>> lines_;
+    long framesSinceEviction_ = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,113 @@
+#include "engine/render/texture_store.h"
+
+#include <SDL_render.h>
+
+#include "engine/base/assets.h"
+#include "engine/base/fatal.h"
+#include "engine/render/atlas.h"
+
+namespace ember {
+namespace {
+
+constexpr int kPageWidth = 4096;
+constexpr int kPageHeight = 2048;
+constexpr int kWhiteBlock = 3;
+
+/// A clear border keeps filtering from reading a neighbour.
+constexpr int kMargin = 1;
+
+/// An atlas with a picture of more pixels than this is scenery.
+constexpr int kSceneryPixels = 600'000;
+
+PixelRect AreaInSheet(const Picture& picture) { return {picture.x, picture.y, picture.width, picture.height}; }
+
+bool IsScenery(const Picture* picture) {
+    return picture->width * picture->height > kSceneryPixels || picture->height + 2 * kMargin > kPageHeight ||
+           picture->width + 2 * kMargin > kPageWidth;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Renderer* renderer, int width, int height)
+    : size(width, height),
+      handle_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+              SDL_DestroyTexture) {
+    if (!handle_) Fatal("cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
+    SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
+}
+
+void Texture::Write(const PixelRect& area, const Bitmap& bitmap) {
+    const SDL_Rect target{area.x, area.y, area.width, area.height};
+    SDL_UpdateTexture(Handle(), &target, bitmap.Surface()->pixels, bitmap.Surface()->pitch);
+}
+
+TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) { OpenPage(); }
+
+Region TextureStore::Find(const Picture& picture) {
+    if (const auto placed = regions_.find(&picture); placed != regions_.end()) return placed->second;
+    if (const auto own = scenery_.find(picture.atlas); own != scenery_.end()) {
+        own->second.used = true;
+        return {own->second.sheet.get(), AreaInSheet(picture)};
+    }
+    Load(*picture.atlas);
+    return Find(picture);
+}
+
+Region TextureStore::Claim(int width, int height) {
+    for (Page& page : pages_) {
+        if (const auto area = page.room.Claim(width, height)) return {page.texture.get(), *area};
+    }
+    OpenPage();
+    return {pages_.back().texture.get(), pages_.back().room.Claim(width, height).value()};
+}
+
+bool TextureStore::IsPage(const Texture* texture) const {
+    return std::ranges::any_of(pages_, [&](const Page& page) { return page.texture.get() == texture; });
+}
+
+void TextureStore::ClearPages() {
+    regions_.clear();
+    pages_.erase(pages_.begin() + 1, pages_.end());
+    pages_.front().room.Clear();
+    pages_.front().room.Claim(kWhiteBlock, kWhiteBlock);
+}
+
+void TextureStore::DropStaleScenery() {
+    if (std::ranges::any_of(scenery_, [](const auto& entry) { return entry.second.used; })) {
+        std::erase_if(scenery_, [](const auto& entry) { return !entry.second.used; });
+    }
+    for (auto& [atlas, scenery] : scenery_) scenery.used = false;
+}
+
+void TextureStore::OpenPage() {
+    pages_.push_back(
+        {std::make_unique<Texture>(renderer_, kPageWidth, kPageHeight), Skyline({0, 0, kPageWidth, kPageHeight})});
+    Bitmap white(kWhiteBlock, kWhiteBlock);
+    for (int y = 0; y < kWhiteBlock; ++y) std::ranges::fill(white.Row(y), 0xffffffff);
+    pages_.back().texture->Write(*pages_.back().room.Claim(kWhiteBlock, kWhiteBlock), white);
+}
+
+void TextureStore::Load(const Atlas& atlas) {
+    ++atlasLoads_;
+    Bitmap sheet = Bitmap::Load(AssetPath(atlas.sheet));
+    sheet.Premultiply();
+
+    std::vector<const Picture*> pictures;
+    for (const Picture& picture : atlas.pictures) pictures.push_back(&picture);
+    if (std::ranges::any_of(pictures, IsScenery)) {
+        auto texture = std::make_unique<Texture>(renderer_, sheet.Width(), sheet.Height());
+        texture->Write({0, 0, sheet.Width(), sheet.Height()}, sheet);
+        scenery_[&atlas].sheet = std::move(texture);
+        return;
+    }
+
+    std::ranges::stable_sort(pictures, std::greater{}, &Picture::height);
+    for (const Picture* picture : pictures) {
+        const Bitmap cut = sheet.Cut(AreaInSheet(*picture), kMargin);
+        const auto [page, area] = Claim(cut.Width(), cut.Height());
+        page->Write(area, cut);
+        regions_[picture] = {page, {area.x + kMargin, area.y + kMargin, picture->width, picture->height}};
+    }
+}
+
+}  // namespace ember
