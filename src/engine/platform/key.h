@@ -12,6 +12,4 @@ enum class Key {
     // clang-format on
 };
 
-inline constexpr int kKeyCount = static_cast<int>(Key::Up) + 1;
-
 }  // namespace ember

@@ -12,6 +12,8 @@ namespace ember {
 /// A rectangle of whole pixels, measured from the top left.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+
+    PixelRect Expanded(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
 };
 
 /// Pixels in memory, each 0xAARRGGBB, top row first.

@@ -13,7 +13,7 @@ constexpr int kPageWidth = 4096;
 constexpr int kPageHeight = 2048;
 constexpr int kWhiteBlock = 3;
 
-/// A clear border keeps filtering from reading a neighbour.
+/// How much of a picture's frame is copied with it, to keep filtering from reading a neighbour.
 constexpr int kMargin = 1;
 
 /// An atlas with a picture of more pixels than this is scenery.
@@ -21,10 +21,7 @@ constexpr int kSceneryPixels = 600'000;
 
 PixelRect AreaInSheet(const Picture& picture) { return {picture.x, picture.y, picture.width, picture.height}; }
 
-bool IsScenery(const Picture* picture) {
-    return picture->width * picture->height > kSceneryPixels || picture->height + 2 * kMargin > kPageHeight ||
-           picture->width + 2 * kMargin > kPageWidth;
-}
+bool IsScenery(const Picture& picture) { return picture.width * picture.height > kSceneryPixels; }
 
 }  // namespace
 
@@ -47,7 +44,7 @@ Region TextureStore::Find(const Picture& picture) {
     if (const auto placed = regions_.find(&picture); placed != regions_.end()) return placed->second;
     if (const auto own = scenery_.find(picture.atlas); own != scenery_.end()) {
         own->second.used = true;
-        return {own->second.sheet.get(), AreaInSheet(picture)};
+        return {own->second.sheets[picture.sheet].get(), AreaInSheet(picture)};
     }
     Load(*picture.atlas);
     return Find(picture);
@@ -89,24 +86,31 @@ void TextureStore::OpenPage() {
 
 void TextureStore::Load(const Atlas& atlas) {
     ++atlasLoads_;
-    Bitmap sheet = Bitmap::Load(AssetPath(atlas.sheet));
-    sheet.Premultiply();
-
-    std::vector<const Picture*> pictures;
-    for (const Picture& picture : atlas.pictures) pictures.push_back(&picture);
-    if (std::ranges::any_of(pictures, IsScenery)) {
-        auto texture = std::make_unique<Texture>(renderer_, sheet.Width(), sheet.Height());
-        texture->Write({0, 0, sheet.Width(), sheet.Height()}, sheet);
-        scenery_[&atlas].sheet = std::move(texture);
-        return;
+    const bool scenery = std::ranges::any_of(atlas.pictures, IsScenery);
+    for (size_t index = 0; index < atlas.sheets.size(); ++index) {
+        Bitmap sheet = Bitmap::Load(AssetPath(atlas.sheets[index]));
+        sheet.Premultiply();
+        if (scenery) {
+            auto texture = std::make_unique<Texture>(renderer_, sheet.Width(), sheet.Height());
+            texture->Write({0, 0, sheet.Width(), sheet.Height()}, sheet);
+            scenery_[&atlas].sheets.push_back(std::move(texture));
+        } else {
+            Gather(atlas, index, sheet);
+        }
     }
+}
 
+void TextureStore::Gather(const Atlas& atlas, size_t sheetIndex, const Bitmap& sheet) {
+    std::vector<const Picture*> pictures;
+    for (const Picture& picture : atlas.pictures) {
+        if (picture.sheet == sheetIndex) pictures.push_back(&picture);
+    }
     std::ranges::stable_sort(pictures, std::greater{}, &Picture::height);
     for (const Picture* picture : pictures) {
-        const Bitmap cut = sheet.Cut(AreaInSheet(*picture), kMargin);
-        const auto [page, area] = Claim(cut.Width(), cut.Height());
-        page->Write(area, cut);
-        regions_[picture] = {page, {area.x + kMargin, area.y + kMargin, picture->width, picture->height}};
+        const Bitmap framed = sheet.Cut(AreaInSheet(*picture).Expanded(kMargin), 0);
+        const auto [page, area] = Claim(framed.Width(), framed.Height());
+        page->Write(area, framed);
+        regions_[picture] = {page, area.Expanded(-kMargin)};
     }
 }
 

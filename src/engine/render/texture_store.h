@@ -36,7 +36,8 @@ struct Region {
 };
 
 /// Keeps atlases on the graphics card. Their pictures are gathered into a few shared pages, so that fighters, effects
-/// and interface from many atlases go out in one draw call. An atlas of scenery, too big for that, keeps its own sheet.
+/// and interface from many atlases go out in one draw call. An atlas of scenery, too big for that, keeps its own
+/// sheets.
 class TextureStore {
 public:
     /// Every page is white here, so plain shapes never force a change of texture.
@@ -67,12 +68,13 @@ private:
         Skyline room;
     };
     struct Scenery {
-        std::unique_ptr<Texture> sheet;
+        std::vector<std::unique_ptr<Texture>> sheets;
         bool used = true;
     };
 
     void OpenPage();
     void Load(const Atlas& atlas);
+    void Gather(const Atlas& atlas, size_t sheetIndex, const Bitmap& sheet);
 
     SDL_Renderer* renderer_;
     std::vector<Page> pages_;

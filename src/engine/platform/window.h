@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/platform/display.h"
+
+union SDL_Event;
+
+namespace ember {
+
+class Input;
+
+/// The game's desktop window: resizable, with vsync, and F11 for full screen.
+class Window : public Display {
+public:
+    /// `iconPicture` names a baked picture.
+    Window(const char* title, std::string_view iconPicture);
+
+    /// Passes what the player has done on to `input`. False once the window is closed or the process is told to end.
+    bool PollEvents(Input& input);
+
+    bool IsMinimised() const;
+
+    void Present(const DrawFunction& draw);
+
+private:
+    void Forward(const SDL_Event& event, Input& input);
+    void ToggleFullScreen();
+    Vec2 Size() const;
+    Vec2 ToDesign(Vec2 windowPoint) const;
+};
+
+}  // namespace ember

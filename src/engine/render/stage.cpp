@@ -1,0 +1,90 @@
+#include "engine/render/stage.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/overlay.h"
+#include "engine/render/painter.h"
+
+namespace ember {
+namespace {
+
+template <class Visit>
+void ForEachDrawable(const Object& object, Visit visit) {
+    for (const Component* component : object.Components()) {
+        if (const auto* drawable = dynamic_cast<const Drawable*>(component)) visit(*drawable);
+    }
+}
+
+void PreloadTree(const Object& object, Painter& painter, bool overlaysToo) {
+    if (!overlaysToo && object.Find<Overlay>()) return;
+    ForEachDrawable(object, [&](const Drawable& drawable) { drawable.Preload(painter); });
+    for (const Object* child : object.Children()) PreloadTree(*child, painter, overlaysToo);
+}
+
+void DrawTree(const Object& object, Painter& painter) {
+    if (!object.IsActive()) return;
+    const Painter::Scope scope(painter);
+    ForEachDrawable(object, [&](const Drawable& drawable) {
+        if (drawable.IsRunning()) drawable.Draw(painter);
+    });
+    for (const Object* child : object.Children()) DrawTree(*child, painter);
+}
+
+/// Finds and orders what is to be drawn. Its lists are kept from frame to frame only for their capacity.
+class Stage : public System {
+public:
+    bool preloadDue = false;
+    Ref<Object> preloadAlso;
+
+    void Draw(const World& world, Painter& painter) {
+        if (std::exchange(preloadDue, false)) Preload(world, painter);
+
+        drawables_.clear();
+        overlays_.clear();
+        for (const Object* root : world.Roots()) Collect(*root);
+        std::ranges::stable_sort(drawables_, {}, &Drawable::sortingOrder);
+        std::ranges::stable_sort(overlays_, {}, &Overlay::sortingOrder);
+
+        const Affine view = Camera::main ? Camera::main->View() : Affine::From({0, 0}, 0, Vec2(kPixelsPerUnit));
+        for (const Drawable* drawable : drawables_) {
+            const Painter::Scope scope(painter);
+            painter.SetSpace(view, 1);
+            drawable->Draw(painter);
+        }
+        for (const Overlay* overlay : overlays_) DrawTree(overlay->object, painter);
+    }
+
+private:
+    void Preload(const World& world, Painter& painter) const {
+        painter.MakeRoom();
+        for (const Object* root : world.Roots()) PreloadTree(*root, painter, false);
+        if (preloadAlso) PreloadTree(*preloadAlso, painter, true);
+    }
+
+    void Collect(const Object& object) {
+        if (!object.IsActive()) return;
+        if (const Overlay* overlay = object.Find<Overlay>()) {
+            if (overlay->IsRunning()) overlays_.push_back(overlay);
+            return;
+        }
+        ForEachDrawable(object, [&](const Drawable& drawable) {
+            if (drawable.IsRunning()) drawables_.push_back(&drawable);
+        });
+        for (const Object* child : object.Children()) Collect(*child);
+    }
+
+    std::vector<const Drawable*> drawables_;
+    std::vector<const Overlay*> overlays_;
+};
+
+}  // namespace
+
+void DrawWorld(Painter& painter) { World::Current().Use<Stage>().Draw(World::Current(), painter); }
+
+void PreloadWorld(Object* alsoUnder) {
+    Stage& stage = World::Current().Use<Stage>();
+    stage.preloadDue = true;
+    if (alsoUnder) stage.preloadAlso = alsoUnder;
+}
+
+}  // namespace ember
