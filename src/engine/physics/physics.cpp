@@ -53,7 +53,6 @@ void Physics::Add(Collider& collider) {
     Collider::State& state = *collider.state_;
     state.serial = ++lastSerial_;
     state.index = colliders_.size();
-    if (collider.kind == Collider::Solid) state.body = collider.object.Find<Body>();
     colliders_.push_back(&collider);
 }
 
@@ -96,6 +95,7 @@ void Physics::MoveBodies() {
 
 void Physics::FitFixture(Collider& solid) {
     Collider::State& state = *solid.state_;
+    if (!state.fixture) state.body = solid.object.Find<Body>();
     const Affine placement =
         state.body ? Affine::From({0, 0}, 0, solid.object.WorldScale()) : solid.object.WorldTransform();
     if (!state.onBody.Place(solid.shape, placement) && state.fixture) return;
