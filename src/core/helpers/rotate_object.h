@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+/// Spins its object, starting upright at each showing.
+class RotateObject final : public Component {
+public:
+    explicit RotateObject(float degreesPerSecond = 500) : speed(degreesPerSecond) {}
+
+    float speed;
+    /// Off: it goes on from the rotation it has.
+    bool isSetIden = true;
+
+    void OnEnable() override {
+        if (isSetIden) object.SetLocalRotation(0);
+    }
+    void Update() override { object.SetLocalRotation(object.LocalRotation() + speed * DeltaTime()); }
+};
+
+}  // namespace ember
