@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
 
 namespace ember {
@@ -54,6 +55,10 @@ void Painter::SetSpace(const Affine& view, float unit) {
 void Painter::Clip(const Rect& area) {
     const Rect onScreen = BoundsOf(area, state_.view);
     state_.clip = state_.clip ? state_.clip->Intersection(onScreen) : onScreen;
+}
+
+Rect Painter::VisibleArea() const {
+    return BoundsOf(state_.clip.value_or(Rect::Centered({0, 0}, {kDesignWidth, kDesignHeight})), state_.view.Inverse());
 }
 
 bool Painter::Shows(const Rect& area) const {

@@ -107,6 +107,9 @@ public:
     /// Multiplies the alpha of all that follows.
     void Fade(float alpha) { state_.alpha *= alpha; }
 
+    /// The part of the current space that can be seen: the design screen, if nothing clips.
+    Rect VisibleArea() const;
+
     /// Whether anything drawn inside `area` of the current space could be seen.
     bool Shows(const Rect& area) const;
 

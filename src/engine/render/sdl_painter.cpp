@@ -44,7 +44,7 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
 
     batch_.Flush();
     batch_.Use(nullptr, false);
-    store_.DropStaleScenery();
+    store_.NextFrame();
     text_.NextFrame();
     return {batch_.drawCalls, batch_.triangles, batch_.pixelsCovered / (viewport.Size().x * viewport.Size().y),
             store_.AtlasLoads() - earlierLoads};

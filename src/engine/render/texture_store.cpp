@@ -69,10 +69,7 @@ void TextureStore::ClearPages() {
     pages_.front().room.Claim(kWhiteBlock, kWhiteBlock);
 }
 
-void TextureStore::DropStaleScenery() {
-    if (std::ranges::any_of(scenery_, [](const auto& entry) { return entry.second.used; })) {
-        std::erase_if(scenery_, [](const auto& entry) { return !entry.second.used; });
-    }
+void TextureStore::NextFrame() {
     for (auto& [atlas, scenery] : scenery_) scenery.used = false;
 }
 
@@ -87,6 +84,7 @@ void TextureStore::OpenPage() {
 void TextureStore::Load(const Atlas& atlas) {
     ++atlasLoads_;
     const bool scenery = std::ranges::any_of(atlas.pictures, IsScenery);
+    if (scenery) std::erase_if(scenery_, [](const auto& entry) { return !entry.second.used; });
     for (size_t index = 0; index < atlas.sheets.size(); ++index) {
         Bitmap sheet = Bitmap::Load(AssetPath(atlas.sheets[index]));
         sheet.Premultiply();

@@ -59,8 +59,8 @@ public:
     /// Empties the shared pages and frees all but the first.
     void ClearPages();
 
-    /// Frees the scenery that was neither drawn nor preloaded since the last call, if newer scenery has come.
-    void DropStaleScenery();
+    /// Scenery not yet used in a frame gives way to any that is loaded in it.
+    void NextFrame();
 
 private:
     struct Page {
