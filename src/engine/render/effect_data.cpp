@@ -25,6 +25,8 @@ struct Nesting {
     Palette palette;
     Affine placement;
     float delay = 0;
+    bool outro = false;
+    bool used = false;  ///< A base passes on its sound and its length; an effect used as a layer only its looks.
     int depth = 0;
 };
 
@@ -54,7 +56,7 @@ Color ReadColor(const Json& json, const Palette& palette) {
 const Picture* ReadPicture(const Json& json) {
     auto name = json.As<std::string>();
     if (name.find('#') == std::string::npos) name.insert(0, kSharedShapes);
-    return Blaming(json, [&] { return &GetPicture(name); });
+    return Blaming(json, [&] { return &FindPicture(name); });
 }
 
 void ReadTiming(const Json& json, EffectLayer& layer) {
@@ -62,10 +64,12 @@ void ReadTiming(const Json& json, EffectLayer& layer) {
     layer.delay = json.Get("delay", Spread{});
     layer.life = json.Get<Spread>("life");
     layer.loop = json.Get("loop", false);
+    layer.hold = json.Get("hold", false);
     if (layer.life.min <= 0) json["life"].Fail("must be above 0");
     if (layer.delay.min < 0) json["delay"].Fail("must not be below 0");
     if (layer.loop && layer.life.min != layer.life.max) json["life"].Fail("a loop needs one length");
-    if (layer.loop + json.Has("rate") + json.Has("every") > 1) json.Fail("choose one of loop, rate and every");
+    if (layer.hold + layer.loop + json.Has("rate") + json.Has("every") > 1)
+        json.Fail("choose one of hold, loop, rate and every");
 
     float burstsAlive = 1;
     if (layer.loop || json.Has("rate") || json.Has("every")) {
@@ -77,16 +81,17 @@ void ReadTiming(const Json& json, EffectLayer& layer) {
     } else if (json.Has("duration")) {
         json["duration"].Fail("needs loop, rate or every");
     }
+    if (layer.outro && layer.Endless()) json.Fail("an outro has to end");
     if (layer.count < 1 || layer.count * burstsAlive > kMaxParticlesInLayer) {
         json.Fail(fmt::format("a layer shows from 1 to {} particles at once", kMaxParticlesInLayer));
     }
 }
 
 EffectLayer ReadLayer(const Json& json, const Nesting& nesting) {
-    json.AllowOnly({"picture", "count", "rate", "every", "duration", "loop",   "delay",     "life",    "world",
-                    "at",      "area",  "even", "speed", "radius",   "orbit",  "direction", "drag",    "floor",
-                    "size",    "angle", "spin", "align", "glow",     "mirror", "squash",    "gravity", "x",
-                    "y",       "reach", "turn", "scale", "alpha",    "color",  "scaleX",    "scaleY",  "flatten"});
+    json.AllowOnly({"picture", "count", "rate",  "every",  "duration", "loop",      "delay", "life",  "world", "at",
+                    "area",    "even",  "speed", "radius", "orbit",    "direction", "drag",  "floor", "size",  "angle",
+                    "spin",    "align", "glow",  "mirror", "squash",   "gravity",   "x",     "y",     "reach", "turn",
+                    "scale",   "alpha", "color", "scaleX", "scaleY",   "flatten",   "hold",  "outro"});
     EffectLayer layer;
     const Json picture = json["picture"];
     for (const Json& name : picture.IsArray() ? picture.Items() : std::vector{picture}) {
@@ -94,6 +99,7 @@ EffectLayer ReadLayer(const Json& json, const Nesting& nesting) {
     }
     if (layer.pictures.empty()) picture.Fail("names no picture");
     layer.placement = nesting.placement;
+    layer.outro = json.Get("outro", nesting.outro);
     ReadTiming(json, layer);
     layer.delay = {layer.delay.min + nesting.delay, layer.delay.max + nesting.delay};
 
@@ -165,11 +171,14 @@ void AppendNamed(const Json& file, const Json& reference, Nesting nesting, Effec
 }
 
 void Append(const Json& file, const Json& effect, Nesting nesting, EffectData& data) {
-    effect.AllowOnly({"note", "base", "colors", "sound", "at", "angle", "scale", "delay", "layers"});
+    effect.AllowOnly({"note", "base", "stopAfter", "colors", "sound", "at", "angle", "scale", "delay", "layers"});
     nesting.palette.merge(ReadPalette(effect, nesting.palette));  // Colours handed down win over the defaults.
     Place(effect, nesting);
     if (const auto base = effect.Find("base")) AppendNamed(file, *base, nesting, data);
-    data.sound = effect.Get("sound", data.sound);
+    if (!nesting.used) {
+        data.sound = effect.Get("sound", data.sound);
+        data.stopAfter = effect.Get("stopAfter", data.stopAfter);
+    }
     if (effect.Has("base") && !effect.Has("layers")) return;
 
     for (const Json& layer : effect["layers"].Items()) {
@@ -177,13 +186,13 @@ void Append(const Json& file, const Json& effect, Nesting nesting, EffectData& d
             data.layers.push_back(ReadLayer(layer, nesting));
             continue;
         }
-        layer.AllowOnly({"use", "colors", "at", "angle", "scale", "delay"});
+        layer.AllowOnly({"use", "outro", "colors", "at", "angle", "scale", "delay"});
         Nesting inner = nesting;
         for (const auto& [name, color] : ReadPalette(layer, nesting.palette)) inner.palette[name] = color;
+        inner.outro = layer.Get("outro", inner.outro);
         Place(layer, inner);
-        const std::string sound = data.sound;
+        inner.used = true;
         AppendNamed(file, layer["use"], std::move(inner), data);
-        data.sound = sound;
     }
 }
 
@@ -193,13 +202,15 @@ EffectData ReadEffect(const Json& file, std::string_view name) {
     EffectData data;
     Append(file, file[name], {}, data);
     for (const EffectLayer& layer : data.layers) {
-        data.length = std::max(data.length, layer.End());
+        if (!layer.outro) data.length = std::max(data.length, layer.End());
+        const float lingering = layer.outro ? layer.End() : layer.loop || layer.hold ? kStopFade : layer.life.max;
+        data.outroLength = std::max(data.outroLength, lingering);
         if (layer.world) data.worldLife = std::max(data.worldLife, layer.life.max);
     }
     return data;
 }
 
-const EffectData& GetEffect(std::string_view name) {
+const EffectData& FindEffect(std::string_view name) {
     static std::map<std::string, EffectData, std::less<>> effects;
     if (const auto found = effects.find(name); found != effects.end()) return found->second;
     const size_t hash = name.find('#');

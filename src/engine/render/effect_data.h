@@ -13,6 +13,9 @@ struct Picture;
 
 inline constexpr float kEndless = std::numeric_limits<float>::infinity();
 
+/// The seconds in which looping and held layers fade away once their effect is stopped.
+inline constexpr float kStopFade = 0.12f;
+
 /// A number that each particle draws for itself, uniformly.
 struct Spread {
     float min = 0, max = 0;
@@ -28,7 +31,9 @@ struct EffectLayer {
     int bursts = 1;
     float every = 0;  ///< Seconds from one burst to the next.
     Spread delay, life;
-    bool loop = false;  ///< The same particles live again and again.
+    bool loop = false;   ///< The same particles live again and again.
+    bool hold = false;   ///< They stay as they are at the end of their life.
+    bool outro = false;  ///< The layer's time starts when the effect is stopped.
     bool world = false;
 
     Vec2 at{0, 0}, area{0, 0};
@@ -44,7 +49,7 @@ struct EffectLayer {
     Curve<float> x, y, reach, turn, scale, scaleX, scaleY, alpha;
     Curve<Color> color;
 
-    bool Endless() const { return bursts == std::numeric_limits<int>::max(); }
+    bool Endless() const { return hold || bursts == std::numeric_limits<int>::max(); }
 
     /// When the last particle is gone at the latest.
     float End() const { return Endless() ? kEndless : delay.max + every * (bursts - 1) + life.max; }
@@ -54,12 +59,14 @@ struct EffectLayer {
 struct EffectData {
     std::vector<EffectLayer> layers;  ///< From back to front.
     std::string sound;
-    float length = 0;     ///< `kEndless` for one that runs until it is stopped.
-    float worldLife = 0;  ///< The longest life of a particle that stays behind in the world.
+    float length = 0;  ///< `kEndless` for one that runs until it is stopped.
+    float stopAfter = kEndless;
+    float outroLength = 0;  ///< The longest that anything shows after a stop.
+    float worldLife = 0;    ///< The longest life of a particle that stays behind in the world.
 };
 
 /// The effect named like "effects/common#impact", that is "impact" in effects/common.fx.json. Read on first use.
-const EffectData& GetEffect(std::string_view name);
+const EffectData& FindEffect(std::string_view name);
 
 /// Reads one effect out of the document of a `*.fx.json` file.
 EffectData ReadEffect(const Json& file, std::string_view name);

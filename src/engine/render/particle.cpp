@@ -48,8 +48,8 @@ std::optional<Particle> ParticleAt(const EffectLayer& layer, uint64_t seed, int 
 
     const auto age = static_cast<float>(time - double{layer.every} * burst - Roll(dice, layer.delay));
     const float life = Roll(dice, layer.life);
-    if (age < 0 || age >= life) return std::nullopt;
-    const float t = age / life;
+    if (age < 0 || (age >= life && !layer.hold)) return std::nullopt;
+    const float t = std::min(age / life, 1.f);
 
     const float heading = layer.even ? EvenDirection(layer, index) : Roll(dice, layer.direction);
     Vec2 outward = Direction(heading + Roll(dice, layer.orbit) * age);
