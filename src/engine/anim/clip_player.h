@@ -45,10 +45,11 @@ private:
     };
 
     void Pose(const Clip& clip, float time);
+    /// False when a listener has ended, replaced or hidden the clip.
     bool FireEventsUpTo(float time);
 
     const ClipSet& clips_;
-    std::string firstClip_;
+    const Clip* firstClip_;
     std::vector<Listener> listeners_;
     const Clip* clip_ = nullptr;
     float time_ = 0;

@@ -18,9 +18,6 @@ struct EffectLayer;
 ///     object.Add<Effect>("effects/common#explosion").hideWhenDone = true;
 class Effect : public Drawable {
 public:
-    /// In front of the fighters.
-    static constexpr int kSortingOrder = 50;
-
     /// Hides the object once nothing is left to show, which returns a pooled one to its pool.
     bool hideWhenDone = false;
     float speed = 1;
@@ -59,6 +56,7 @@ private:
     uint64_t seed_ = 0;
     double time_ = 0;
     double stopTime_ = 0;
+    bool begun_ = false;
 
     /// Where the object has been, as a ring of samples at fixed times, for the particles that stay behind.
     std::vector<Affine> path_;

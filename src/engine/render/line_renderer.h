@@ -33,6 +33,9 @@ protected:
     void Update() override;
 
 private:
+    float RepeatLength() const;
+    void DrawBand(Painter& painter, float thickness, Color tint) const;
+
     const Picture& picture_;
     float scrolled_ = 0;  ///< In repeats of the picture, 0 to 1.
 };
