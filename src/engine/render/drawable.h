@@ -8,6 +8,9 @@ namespace ember {
 
 class Painter;
 
+/// Where effects, beams and trails are sorted unless told otherwise: in front of the fighters.
+inline constexpr int kEffectOrder = 50;
+
 /// A component that shows something while it is enabled. In the world, drawables are painted by `sortingOrder`, then
 /// in the order of their hierarchy; under an `Overlay`, in the order of the hierarchy alone.
 class Drawable : public Component {
