@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "bake/atlas_baker.h"
+#include "bake/music_baker.h"
+#include "bake/sound_baker.h"
 
 namespace ember::bake {
 namespace {
@@ -41,7 +43,8 @@ struct Task {
 };
 
 std::vector<Task> FindTasks(const Path& sourceRoot) {
-    static const std::map<Path, void (*)(Job&)> kBakers = {{".svg", BakeAtlas}, {".json", BakeJson}};
+    static const std::map<Path, void (*)(Job&)> kBakers = {
+        {".svg", BakeAtlas}, {".json", BakeJson}, {".sounds", BakeSounds}, {".abc", BakeMusic}};
     std::vector<Task> tasks;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sourceRoot)) {
         const auto baker = kBakers.find(file.path().extension());

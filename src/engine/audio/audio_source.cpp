@@ -1,0 +1,32 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/scene/world.h"
+
+namespace ember {
+
+void AudioSource::Play(const AudioClip& clip, float volume, bool loop) {
+    Stop();
+    clip_ = &clip;
+    volume_ = volume;
+    loop_ = loop;
+    startTime_ = RealTime();
+    stopped_ = false;
+    if (AudioDevice::open_) AudioDevice::open_->Play(*this);
+}
+
+void AudioSource::Stop() {
+    stopped_ = true;
+    if (AudioDevice::open_) AudioDevice::open_->Stop(*this);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = volume;
+    if (AudioDevice::open_) AudioDevice::open_->ApplyVolume(*this);
+}
+
+bool AudioSource::IsPlaying() const { return !stopped_ && (loop_ || Elapsed() < clip_->seconds); }
+
+double AudioSource::Elapsed() const { return RealTime() - startTime_; }
+
+}  // namespace ember
