@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/assets.h"
 #include "engine/base/fatal.h"
 #include "engine/render/atlas.h"
 
@@ -14,6 +15,7 @@ static void Read(const Json& json, Spread& spread) {
 
 namespace {
 
+constexpr std::string_view kEffectSuffix = ".fx.json";
 constexpr std::string_view kSharedShapes = "effects/shapes#";
 constexpr int kMaxNesting = 8;
 constexpr int kMaxParticlesInLayer = 500;
@@ -221,6 +223,14 @@ const EffectData& FindEffect(std::string_view name) {
 std::vector<std::string> EffectsIn(std::string_view file) {
     std::vector<std::string> names;
     for (const auto& member : EffectFile(file).Members()) names.push_back(fmt::format("{}#{}", file, member.first));
+    return names;
+}
+
+std::vector<std::string> AllEffects() {
+    std::vector<std::string> names;
+    for (const std::string& path : ListAssets("", kEffectSuffix)) {
+        std::ranges::move(EffectsIn(path.substr(0, path.size() - kEffectSuffix.size())), std::back_inserter(names));
+    }
     return names;
 }
 

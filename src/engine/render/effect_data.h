@@ -74,6 +74,7 @@ EffectData ReadEffect(const Json& file, std::string_view name);
 /// The full names of the effects in a file, which is given as in those names.
 std::vector<std::string> EffectsIn(std::string_view file);
 
-inline constexpr std::string_view kEffectSuffix = ".fx.json";
+/// The full names of the effects in all files.
+std::vector<std::string> AllEffects();
 
 }  // namespace ember

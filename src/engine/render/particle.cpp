@@ -21,10 +21,11 @@ Flight Fly(Vec2 launch, Vec2 gravity, float drag, float age) {
     return {terminal * age + (launch - terminal) * ((1 - remaining) / drag), Lerp(terminal, launch, remaining)};
 }
 
-/// A closed circle of `count` has as many gaps; a fan has one fewer.
-float EvenDirection(const EffectLayer& layer, int index) {
+/// Each particle of a burst keeps to a sector of its own, so that chance never bunches them all on one side.
+float Heading(const EffectLayer& layer, int index, Random& dice) {
     const float width = layer.direction.max - layer.direction.min;
-    const int gaps = width >= 360 ? layer.count : layer.count - 1;
+    if (!layer.even) return layer.direction.min + width * (index + dice.Value()) / layer.count;
+    const int gaps = width >= 360 ? layer.count : layer.count - 1;  // A fan has one gap fewer than a circle.
     return layer.direction.min + (gaps > 0 ? width * index / gaps : width / 2);
 }
 
@@ -51,7 +52,7 @@ std::optional<Particle> ParticleAt(const EffectLayer& layer, uint64_t seed, int 
     if (age < 0 || (age >= life && !layer.hold)) return std::nullopt;
     const float t = std::min(age / life, 1.f);
 
-    const float heading = layer.even ? EvenDirection(layer, index) : Roll(dice, layer.direction);
+    const float heading = Heading(layer, index, dice);
     Vec2 outward = Direction(heading + Roll(dice, layer.orbit) * age);
     outward.y *= layer.flatten;
     const float radius = Roll(dice, layer.radius) * layer.reach.At(t, 1);

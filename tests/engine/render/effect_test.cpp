@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/assets.h"
 #include "engine/base/fatal.h"
 #include "engine/render/effect_data.h"
 #include "engine/render/line_renderer.h"
@@ -53,15 +52,13 @@ protected:
 };
 
 TEST_F(EffectTest, EveryShippedEffectLoadsAndShowsSomething) {
-    const std::vector<std::string> files = ListAssets("", kEffectSuffix);
-    ASSERT_FALSE(files.empty());
-    for (const std::string& file : files) {
-        for (const std::string& name : EffectsIn(file.substr(0, file.size() - kEffectSuffix.size()))) {
-            Effect& effect = Instantiate(name).Add<Effect>(name);
-            for (int step = 0; step < 2 * kStepsPerSecond && Shapes(effect).empty(); ++step) world.Step();
-            EXPECT_FALSE(Shapes(effect).empty()) << name;
-            effect.object.Destroy();
-        }
+    ASSERT_FALSE(AllEffects().empty());
+    for (const std::string& name : AllEffects()) {
+        Effect& effect = Instantiate(name).Add<Effect>(name);
+        effect.StopAfter(2);
+        for (int step = 0; step < 3 * kStepsPerSecond && Shapes(effect).empty(); ++step) world.Step();
+        EXPECT_FALSE(Shapes(effect).empty()) << name;
+        effect.object.Destroy();
     }
 }
 
