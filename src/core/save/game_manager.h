@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+
+#include "core/save/save_state.h"
+#include "engine/platform/clock.h"
+
+namespace ember {
+
+class DataFolder;
+class Preferences;
+class Random;
+struct InvenItem;
+struct Tables;
+
+/// What the daily quests count.
+enum class DailyCounter { UpgradeCount, ForgeCount, OpenChestCount, UsingSpellCount, WinCampaignCount, LoseBossCount };
+
+/// The one owner of the player's progress. Read its fields directly, but change them only through the operations
+/// here: each has stored its change by the time it returns. It needs no scene, and should outlive the game's.
+class GameManager : public SaveState {
+public:
+    static inline GameManager* ins = nullptr;
+
+    /// Reads the preferences. All three must outlive it.
+    GameManager(DataFolder& folder, const Clock& clock, const Tables& tables);
+    ~GameManager();
+
+    /// Sets `ins`, settles which day it is, then loads the save or makes a new player's.
+    void OnStart(Random& random);
+    /// Stamps the time, from which the next launch counts the offline coins.
+    void OnQuit();
+    /// Starts over as a new player, keeping the notch option and the daily gift.
+    void ClearData(Random& random);
+
+    // Currencies. Setting one refreshes the `WalletView`.
+    void SetPlayerCoin(float coins);
+    void SetPlayerGem(float gems);
+    void AddCoins(float coins) { SetPlayerCoin(playerCoin + coins); }
+    void AddGems(float gems) { SetPlayerGem(playerGem + gems); }
+    /// Pays `coinGetOffline`, once: the span it stood for is never counted again.
+    void CollectOfflineCoins();
+
+    // Heroes, spells and stackable items.
+    void SetPlayerHeroInfor(std::vector<PlayerHeroInfor> heroes);
+    void ChangeHeroInfor(const PlayerHeroInfor& hero);
+    void SetPlayerSpell(std::vector<PlayerSpellInfor> spells);
+    void SetPlayerOtherItem(std::vector<PlayerOtherItemInfor> items);
+    void UpdateOtherItemValue(OtherItemType type, int amount);
+
+    // Gear.
+    void SetPlayerItemInfor(std::vector<PlayerItemInfor> items);
+    void SetMaxIndexItem(int index);
+    void AddNewInvenItem(const InvenItem& item) { AddNewInvenItemHasLevl(item, 0); }
+    void AddNewInvenItemHasLevl(const InvenItem& item, int level);
+    void RemoveInvenItem(const PlayerItemInfor& item) { RemoveListItem({item}); }
+    void RemoveListItem(std::vector<PlayerItemInfor> items);
+    void ChangeInvenItem(const PlayerItemInfor& item);
+    /// Raises the stored piece by one level, whatever level `item` says.
+    void UpgradeItem(const PlayerItemInfor& item);
+
+    // The modes.
+    /// Passes the level open next, or betters the stars of an earlier one.
+    void UpdateLevel(HardMode mode, const CampaignLevelInfor& result);
+    void SetClaimStates(HardMode mode, std::vector<StageClaimInfor> stages);
+    void SetMaxDefenseModePass(int levels);
+    void SetMaxDefenseModeElitePass(int levels);
+    void SetPlayerLeftBoss(BossModeInfor slot);
+    void SetPlayerRightBoss(BossModeInfor slot);
+
+    // Settings.
+    void SetIsSoundOn(int isOn);
+    void SetIsMusicOn(int isOn);
+    void SetSoundValue(float volume);
+    void SetMusicValue(float volume);
+    void SetColorCharacter(int option);
+    void SetIsIphoneX(bool hasNotch);
+
+    // The game day, which lasts 24 hours from the launch that began it.
+    /// Begins a new day if one is due, resetting everything daily.
+    bool CheckIsNewDay();
+    /// Today's quests. Asking notices a day that ended while the game ran.
+    const std::vector<Quest>& P_Quest();
+    void SetP_Quest(std::vector<Quest> quests);
+    int DailyCount(DailyCounter counter) const;
+    void SetDailyCount(DailyCounter counter, int count);
+    /// Counts one more free gem chest, taken now.
+    void StampFreeReward();
+    void SetLuckySpineVideoCount(int spins);
+    void SetLuckySpineFreeCount(int spins);
+    void SetDailyDayGet(int giftsTaken);
+    /// True while today's gift can still be taken.
+    void SetIsCurrentDayGetGift(bool canGet);
+
+    LocalTime Now() const { return clock_.Now(); }
+    /// For the few keys and files that others keep for themselves.
+    Preferences& Prefs() { return *prefs_; }
+    DataFolder& Folder() { return folder_; }
+
+    bool isTestMode = false;  ///< New hero records start unlocked.
+    bool isShowPackOffer = false;
+    int coinGetOffline = 0;  ///< Earned while the game was closed and not yet collected.
+
+private:
+    void StartNewSave(Random& random);
+    void LoadSave(Random& random);
+    void ReadPreferences();
+    void WritePreferences();
+    void BeginDay();
+    template <class Value>
+    void Store(const char* file, const Value& value);
+
+    DataFolder& folder_;
+    const Clock& clock_;
+    const Tables& tables_;
+    std::unique_ptr<Preferences> prefs_;
+};
+
+}  // namespace ember
