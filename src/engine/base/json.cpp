@@ -122,6 +122,8 @@ void Json::Fail(std::string_view problem) const { Fatal("{}: {}", Where(), probl
 
 std::string Json::Dump() const { return NodeOf(*this).dump(); }
 
+std::string QuoteJson(std::string_view text) { return Node(text).dump(); }
+
 void Read(const Json& json, bool& value) { value = Expect(json, json.IsBool(), "true or false").get<bool>(); }
 void Read(const Json& json, int& value) { value = NumberWithin<int>(json); }
 void Read(const Json& json, int64_t& value) { value = NumberWithin<int64_t>(json); }

@@ -81,6 +81,9 @@ private:
     const void* node_;  // Untyped, to keep the parser's heavy header out of this one.
 };
 
+/// `text` as a JSON string, quotes included.
+std::string QuoteJson(std::string_view text);
+
 void Read(const Json& json, bool& value);
 void Read(const Json& json, int& value);
 void Read(const Json& json, int64_t& value);
@@ -104,3 +107,6 @@ void Read(const Json& json, std::vector<T>& values) {
 }
 
 }  // namespace ember
+
+/// Reads the member of `json` that is named like the field: `READ_FIELD(json, spell, unlockCost)`.
+#define READ_FIELD(json, record, field) Read((json)[#field], (record).field)

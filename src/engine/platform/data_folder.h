@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace ember {
@@ -47,7 +48,6 @@ public:
 
 private:
     std::string PathOf(const std::string& name) const;
-    std::string BackupPathOf(const std::string& name) const;
     bool TryWrite(const std::string& name, const std::string& text);
     bool SetAside(const std::string& name);
     void RetryFailedWrites();
@@ -55,7 +55,7 @@ private:
     std::string path_;
     std::map<std::string, std::string> unwritten_;
     /// Damaged files that could not be moved away yet, and so must not be replaced.
-    std::map<std::string, bool> isDamagedInPlace_;
+    std::set<std::string> damagedInPlace_;
     std::unique_ptr<BackupWriter> backups_;
 };
 
