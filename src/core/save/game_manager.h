@@ -84,8 +84,8 @@ public:
     void SetP_Quest(std::vector<Quest> quests);
     int DailyCount(DailyCounter counter) const;
     void SetDailyCount(DailyCounter counter, int count);
-    /// Counts one more free gem chest, taken now.
-    void StampFreeReward();
+    /// Pays a free gem chest and counts it as taken now.
+    void TakeFreeChest(int gems);
     void SetLuckySpineVideoCount(int spins);
     void SetLuckySpineFreeCount(int spins);
     void SetDailyDayGet(int giftsTaken);
@@ -105,15 +105,23 @@ private:
     void StartNewSave(Random& random);
     void LoadSave(Random& random);
     void ReadPreferences();
-    void WritePreferences();
+    void StoreMarkerAndPassCounts();
     void BeginDay();
-    template <class Value>
-    void Store(const char* file, const Value& value);
+    void SetFreeReward(int count, std::string time);
+    void CountOfflineCoins();
+
+    void Store(const auto& file) { Write(file.name, ToJson(this->*file.member)); }
+    void Replace(const auto& file, auto value) {
+        this->*file.member = std::move(value);
+        Store(file);
+    }
+    void Write(const char* fileName, const std::string& text);
 
     DataFolder& folder_;
     const Clock& clock_;
     const Tables& tables_;
     std::unique_ptr<Preferences> prefs_;
+    std::optional<LocalTime> dayStart_;
 };
 
 }  // namespace ember

@@ -13,6 +13,6 @@ std::vector<std::string> BrokenInvariants(const SaveState& save, const Tables& t
 
 /// Makes the files of a save agree with one another, as they may not after one was lost or the game was killed
 /// between two writes. Returns what it mended.
-std::vector<std::string> Repair(SaveState& save, const Tables& tables);
+std::vector<std::string> Repair(SaveState& save);
 
 }  // namespace ember

@@ -14,6 +14,10 @@ inline constexpr int kLevelsPerStage = 10;
 inline constexpr int kStageCount = 13;
 inline constexpr int kLastLevel = kStageCount * kLevelsPerStage;
 inline constexpr int kMaxStars = 3;
+inline constexpr int kMaxQuestPrizes = 3;
+inline constexpr int kFreeChestsPerDay = 3;
+inline constexpr int kFreeSpinsPerDay = 1;
+inline constexpr int kVideoSpinsPerDay = 4;
 /// The stars at which a stage's three chests open.
 inline constexpr std::array kChestStars{15, 25, 30};
 

@@ -49,7 +49,6 @@ struct BossInfor {
     std::vector<float> skillRange;
     float minCDSkill = 0, maxCDSkill = 0;
     float minCDNormalAT = 0, maxCDNormalAT = 0;
-    std::string icon;
     std::string inforDescription;
 };
 

@@ -36,7 +36,6 @@ struct BasePlayerData {
 
 /// How one hero grows. Each list has an entry for every evolve step.
 struct HeroEvolveInfor {
-    std::string icon;
     std::string skeleton;
     HeroType type{};
     OtherItemType shardType{};

@@ -25,6 +25,8 @@ public:
 
     /// From `min` up to but excluding `end`; `min` when that range is empty.
     int Int(int min, int end) { return end <= min ? min : min + static_cast<int>(Bits() % (int64_t{end} - min)); }
+    /// From `min` to `max`, both included.
+    int Between(int min, int max) { return Int(min, max + 1); }
     bool Chance(float probability) { return Value() < probability; }
 
     /// One element of a list that is not empty.

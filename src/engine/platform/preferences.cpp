@@ -14,6 +14,7 @@ Preferences::Batch::~Batch() {
 
 Preferences::Preferences(DataFolder& folder, const Check& check) : folder_(folder) {
     origin_ = folder.Load(kFileName, [&](const std::string& text) { return Parse(text, check); });
+    isChanged_ = origin_ == LoadResult::Lost;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {

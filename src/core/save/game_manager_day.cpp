@@ -1,0 +1,85 @@
+// The parts of GameManager that go by the clock: the game day and the coins earned while away.
+
+#include <algorithm>
+#include <utility>
+
+#include "core/save/game_manager.h"
+#include "core/save/save_keys.h"
+#include "core/tables/tables.h"
+#include "engine/platform/preferences.h"
+
+namespace ember {
+namespace {
+
+constexpr LocalTime kLongestPaidAbsence = 9 * kSecondsPerHour;
+constexpr float kOfflineCoinsPerSecond = 0.1f;
+
+const char* KeyOf(DailyCounter counter) { return key::kDailyCounters[static_cast<size_t>(counter)]; }
+
+}  // namespace
+
+bool GameManager::CheckIsNewDay() {
+    if (dayStart_ && Now() - *dayStart_ < kSecondsPerDay) return false;
+    BeginDay();
+    prefs_->SetString(key::kLastTime, FormatTimeStamp(*dayStart_));
+    return true;
+}
+
+void GameManager::BeginDay() {
+    dayStart_ = Now();
+    {
+        const Preferences::Batch batch(*prefs_);
+        for (const char* counter : key::kDailyCounters) prefs_->SetInt(counter, 0);
+        SetFreeReward(0, key::kNoTime);
+        SetLuckySpineFreeCount(kFreeSpinsPerDay);
+        SetLuckySpineVideoCount(kVideoSpinsPerDay);
+        SetIsCurrentDayGetGift(true);
+    }
+    SetP_Quest(tables_.questData.quests);
+}
+
+const std::vector<Quest>& GameManager::P_Quest() {
+    CheckIsNewDay();
+    return playerQuest;
+}
+
+int GameManager::DailyCount(DailyCounter counter) const { return prefs_->GetInt(KeyOf(counter)); }
+void GameManager::SetDailyCount(DailyCounter counter, int count) { prefs_->SetInt(KeyOf(counter), count); }
+
+void GameManager::SetLuckySpineVideoCount(int spins) { prefs_->SetInt(key::kVideoSpins, luckySpineVideoCount = spins); }
+void GameManager::SetLuckySpineFreeCount(int spins) { prefs_->SetInt(key::kFreeSpins, luckySpineFreeCount = spins); }
+void GameManager::SetDailyDayGet(int giftsTaken) { prefs_->SetInt(key::kDailyGiftCount, dailyGiftDayGet = giftsTaken); }
+
+void GameManager::SetIsCurrentDayGetGift(bool canGet) {
+    prefs_->SetInt(key::kDailyGiftTaken, !(isCanGetDailyGift = canGet));
+}
+
+void GameManager::SetFreeReward(int count, std::string time) {
+    prefs_->SetInt(key::kFreeRewardCount, freeRewardCount = count);
+    prefs_->SetString(key::kFreeRewardTime, freeRewardTime = std::move(time));
+}
+
+void GameManager::TakeFreeChest(int gems) {
+    const Preferences::Batch batch(*prefs_);
+    AddGems(gems);
+    SetFreeReward(freeRewardCount + 1, FormatTimeStamp(Now()));
+}
+
+void GameManager::CountOfflineCoins() {
+    const std::optional<LocalTime> left = ParseTimeStamp(prefs_->GetString(key::kTimeOffline));
+    const LocalTime away = left ? std::clamp<LocalTime>(Now() - *left, 0, kLongestPaidAbsence) : 0;
+    coinGetOffline = static_cast<int>(static_cast<float>(away) * kOfflineCoinsPerSecond);
+}
+
+void GameManager::CollectOfflineCoins() {
+    const Preferences::Batch batch(*prefs_);
+    AddCoins(std::exchange(coinGetOffline, 0));
+    prefs_->SetString(key::kTimeOffline, FormatTimeStamp(Now()));
+}
+
+void GameManager::OnQuit() {
+    // A launch that never got as far as the save must not use up the time away.
+    if (ins == this) prefs_->SetString(key::kTimeOffline, FormatTimeStamp(Now()));
+}
+
+}  // namespace ember

@@ -1,0 +1,110 @@
+#include "core/save/save_checks.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+#include "core/save/new_save.h"
+#include "core/save/save_keys.h"
+#include "core/tables/tables.h"
+
+namespace ember {
+namespace {
+
+/// Far above anything play reaches, and far enough below the largest int that adding to it is safe.
+constexpr int kLargestCount = 1'000'000'000;
+constexpr int kColorOptions = 4;
+constexpr int kOfferTypes = 10;
+
+bool Within(double value, double low, double high) { return value >= low && value <= high; }
+bool IsIndexInto(int index, const auto& list) { return index >= 0 && index < std::ssize(list); }
+bool AreCounts(auto... values) { return (Within(values, 0, kLargestCount) && ...); }
+
+template <class Record, class Key>
+bool AreDistinct(const std::vector<Record>& records, Key Record::*field) {
+    std::set<Key> seen;
+    return std::ranges::all_of(records, [&](const Record& record) { return seen.insert(record.*field).second; });
+}
+
+/// Whether `field` counts up from `first` along the list.
+template <class Record, class Key>
+bool AreNumbered(const std::vector<Record>& records, Key Record::*field, int first = 0) {
+    return std::ranges::all_of(records, [&](const Record& record) { return record.*field == Key(first++); });
+}
+
+bool IsAnyOf(const std::string& name, auto... keys) { return ((name == keys) || ...); }
+
+}  // namespace
+
+bool IsSound(const std::vector<PlayerHeroInfor>& heroes, const Tables& tables) {
+    return !heroes.empty() && AreDistinct(heroes, &PlayerHeroInfor::type) &&
+           std::ranges::all_of(heroes, [&](const PlayerHeroInfor& hero) {
+               return hero.level >= 1 && IsIndexInto(hero.level, tables.exps) &&
+                      IsIndexInto(hero.evolveLevel, tables.evolveData.maxLevel) &&
+                      Within(hero.thongThaoLevel, 0, tables.expertData.data.size()) &&
+                      AreCounts(hero.curExp, hero.shardCount, hero.enemyKill) &&
+                      std::min({hero.p_WeaponIndex, hero.p_ArmroIndex, hero.p_RingIndex}) >= kEmptySlot;
+           });
+}
+
+bool IsSound(const std::vector<PlayerItemInfor>& gear, const Tables& tables) {
+    const std::vector<InvenItem>& catalogue = tables.itemData.items;
+    return AreDistinct(gear, &PlayerItemInfor::p_index) && std::ranges::all_of(gear, [&](const PlayerItemInfor& piece) {
+               return IsIndexInto(piece.index, catalogue) && piece.type == catalogue[piece.index].type &&
+                      AreCounts(piece.levelUpCount, piece.p_index);
+           });
+}
+
+bool IsSound(const std::vector<PlayerSpellInfor>& spells, const Tables&) {
+    return spells.size() == EnumCount<SpellType>() && AreNumbered(spells, &PlayerSpellInfor::index) &&
+           AreNumbered(spells, &PlayerSpellInfor::spellType);
+}
+
+bool IsSound(const std::vector<PlayerOtherItemInfor>& items, const Tables&) {
+    return AreDistinct(items, &PlayerOtherItemInfor::type) &&
+           std::ranges::all_of(items, [](const auto& item) { return AreCounts(item.index, item.count); });
+}
+
+bool IsSound(const std::vector<CampaignLevelInfor>& levels, const Tables&) {
+    return Within(levels.size(), 1, kLastLevel + 1) && AreNumbered(levels, &CampaignLevelInfor::index) &&
+           std::ranges::all_of(levels, [](const auto& level) { return Within(level.starCount, 0, kMaxStars); });
+}
+
+bool IsSound(const std::vector<StageClaimInfor>& stages, const Tables&) {
+    return Within(stages.size(), kChestStageCount, kStageCount) && AreNumbered(stages, &StageClaimInfor::stageID, 1) &&
+           std::ranges::all_of(stages, [](const StageClaimInfor& stage) {
+               return std::ranges::equal(stage.rewardState, kChestStars, {}, &RewardStar::star);
+           });
+}
+
+bool IsSound(const std::vector<Quest>& quests, const Tables&) {
+    return !quests.empty() && std::ranges::all_of(quests, [](const Quest& quest) {
+        return quest.countToGet > 0 && AreCounts(quest.currentCount) &&
+               Within(quest.prizes.size(), 1, kMaxQuestPrizes) &&
+               std::ranges::all_of(quest.prizes, [](const PrizeQuest& prize) { return AreCounts(prize.count); });
+    });
+}
+
+bool IsSound(const BossModeInfor& slot, const Tables& tables) {
+    const bool isKnown = IsAnyOf(slot.bossID, kFirstLeftBoss, kFirstRightBoss) || tables.bossData.Find(slot.bossID);
+    return isKnown && Within(slot.bossLevel, 1, kLargestCount) && Within(slot.healthPercent, 0, 1) &&
+           AreCounts(slot.coinDrop, slot.gemDrop, slot.expDrop, slot.shardDrop, slot.itemDrop);
+}
+
+bool IsSoundPreference(const std::string& name, const Preferences::Value& value) {
+    using namespace key;
+    const double* number = std::get_if<double>(&value);
+    if (IsAnyOf(name, kLastTime, kTimeOffline, kFreeRewardTime)) return !number;
+    if (!number) return false;
+    if (IsAnyOf(name, kCoin, kGem)) return Within(*number, 0, std::numeric_limits<float>::max());
+    if (IsAnyOf(name, kSoundValue, kMusicValue)) return Within(*number, 0, 1);
+
+    const bool isSwitch = IsAnyOf(name, kFirstGame, kSoundOn, kMusicOn, kNoNotch, kDailyGiftTaken, kRemoveAds);
+    const int largest = isSwitch                  ? 1
+                        : name == kColorCharacter ? kColorOptions - 1
+                        : name == kCurrentOffer   ? kOfferTypes - 1
+                                                  : kLargestCount;
+    return Within(*number, 0, largest) && *number == std::trunc(*number);
+}
+
+}  // namespace ember
