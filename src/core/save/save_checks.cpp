@@ -56,7 +56,7 @@ bool IsSound(const std::vector<PlayerItemInfor>& gear, const Tables& tables) {
 }
 
 bool IsSound(const std::vector<PlayerSpellInfor>& spells, const Tables&) {
-    return spells.size() == EnumCount<SpellType>() && AreNumbered(spells, &PlayerSpellInfor::index) &&
+    return std::ssize(spells) == EnumCount<SpellType>() && AreNumbered(spells, &PlayerSpellInfor::index) &&
            AreNumbered(spells, &PlayerSpellInfor::spellType);
 }
 

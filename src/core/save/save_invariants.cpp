@@ -90,7 +90,7 @@ std::vector<std::string> BrokenInvariants(const SaveState& save, const Tables& t
     ForEachSaveFile([&](const auto& file) {
         if (!IsSound(save.*file.member, tables)) faults.push_back(fmt::format("\"{}\" is out of range", file.name));
     });
-    if (save.playerHeroInfor.size() != EnumCount<HeroType>()) faults.push_back("not every hero has one record");
+    if (std::ssize(save.playerHeroInfor) != EnumCount<HeroType>()) faults.push_back("not every hero has one record");
     if (!(save.playerCoin >= 0 && save.playerGem >= 0)) faults.push_back("a currency is negative");
     if (std::min(save.luckySpineFreeCount, save.luckySpineVideoCount) < 0) faults.push_back("a spin count is negative");
     return faults;
