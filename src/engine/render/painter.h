@@ -110,6 +110,11 @@ public:
     /// The part of the current space that can be seen: the design screen, if nothing clips.
     Rect VisibleArea() const;
 
+    bool FadedOut() const { return state_.alpha <= 0; }
+
+    /// Moves, turns or scales all that follows, within the current space.
+    void Transform(const Affine& transform) { state_.view = state_.view * transform; }
+
     /// Whether anything drawn inside `area` of the current space could be seen.
     bool Shows(const Rect& area) const;
 

@@ -27,6 +27,7 @@ void DrawTree(const Object& object, Painter& painter) {
     ForEachDrawable(object, [&](const Drawable& drawable) {
         if (drawable.IsRunning()) drawable.Draw(painter);
     });
+    if (painter.FadedOut()) return;
     for (const Object* child : object.Children()) DrawTree(*child, painter);
 }
 

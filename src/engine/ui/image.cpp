@@ -8,8 +8,6 @@
 namespace ember {
 namespace {
 
-constexpr Rect kWholePicture{{0, 0}, {1, 1}};
-
 /// Everything one image's triangles share.
 struct Brush {
     Painter& painter;

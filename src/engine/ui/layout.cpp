@@ -9,6 +9,7 @@ void Layout::Arrange() {
     for (const Object* child : object.Children()) {
         Widget* cell = child->ActiveSelf() && !child->IsDestroyed() ? child->Find<Widget>() : nullptr;
         if (!cell) continue;
+        cell->isCell_ = true;
         cells_.push_back(cell);
         laneWidth = std::max(laneWidth, cell->Size()[across]);
     }

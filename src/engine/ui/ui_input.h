@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
-#include "engine/platform/key.h"
-#include "engine/scene/world.h"
+#include "engine/platform/input.h"
 
 namespace ember {
 
@@ -17,8 +14,8 @@ class Widget;
 /// button that lists it.
 class UiInput : public System {
 public:
-    /// Whether the player has pressed a key yet, and so would like to see which buttons have one.
-    bool KeyboardUsed() const { return keyboardUsed_; }
+    /// Makes the world's `Input` first, so that it runs first.
+    UiInput() : input_(World::Current().Use<Input>()) {}
 
     void NotePress(std::string_view button) { pressed_.emplace_back(button); }
     bool WasPressed(std::string_view button) const;
@@ -27,7 +24,7 @@ public:
 
 private:
     struct Finger {
-        int id = 0;
+        FingerId id = 0;
         Vec2 start{0, 0};
         Vec2 position{0, 0};
         Ref<Widget> touched;  ///< What it came down on; a drag that starts is offered to this and upward.
@@ -41,18 +38,18 @@ private:
         Ref<Widget> pressed;
     };
 
-    void FingerDown(int id, Vec2 position);
-    void FingerMove(int id, Vec2 position);
-    void FingerUp(int id, bool mayClick);
+    void Handle(const InputEvent& event);
+    void FingerDown(FingerId id, Vec2 position);
+    void FingerMove(Finger& finger, Vec2 position);
+    void FingerUp(Finger& finger, bool mayClick);
     void KeyDown(Key key);
     void KeyUp(Key key);
     void ReleaseHidden();
-    Finger* FindFinger(int id);
 
+    const Input& input_;
     std::vector<Finger> fingers_;
     std::vector<HeldKey> keys_;
     std::vector<std::string> pressed_;
-    bool keyboardUsed_ = false;
 };
 
 }  // namespace ember

@@ -4,6 +4,8 @@
 
 namespace ember {
 
+constexpr float kCellOverhang = 60;  // How far a badge or a glow may reach beyond its cell.
+
 Widget::Widget(const Place& place) : place_(place) { Settle(); }
 
 void Widget::SetPlace(const Place& place) {
@@ -26,12 +28,7 @@ void Widget::MoveInto(Host parent) {
     Settle();
 }
 
-Rect Widget::ScreenBounds() const {
-    const Affine& toScreen = object.WorldTransform();
-    const Vec2 size{std::abs(toScreen.x.x) * size_.x + std::abs(toScreen.y.x) * size_.y,
-                    std::abs(toScreen.x.y) * size_.x + std::abs(toScreen.y.y) * size_.y};
-    return Rect::Centered(toScreen.origin, size);
-}
+Rect Widget::ScreenBounds() const { return BoundsOf(Bounds(), object.WorldTransform()); }
 
 bool Widget::Responds() const {
     for (const Object* above = &object; above; above = above->Parent()) {
@@ -53,7 +50,10 @@ Tween Widget::SlideTo(Vec2 anchoredPosition, float seconds) {
 }
 
 void Widget::Draw(Painter& painter) const {
-    painter.Fade(opacity);
+    // Skipping whole cells is what keeps a long list as cheap to draw as a short one.
+    const bool outOfView = isCell_ && !painter.Shows(ScreenBounds().Expanded(kCellOverhang));
+    painter.Fade(outOfView ? 0 : opacity);
+    if (painter.FadedOut()) return;
     DrawSelf(painter);
     if (masks) painter.Clip(ScreenBounds());
 }

@@ -77,11 +77,14 @@ protected:
     Vec2 ToLocal(Vec2 screenPoint) const { return object.WorldTransform().Inverse().Point(screenPoint); }
 
 private:
+    friend class Layout;
+
     void Settle();
     static void SettleChildren(const Object& parent);
 
     Place place_;
     Vec2 size_{0, 0};
+    bool isCell_ = false;
     Tween fade_, slide_;
 };
 
