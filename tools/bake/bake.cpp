@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <thread>
 
 #include "bake/atlas_baker.h"
@@ -84,7 +83,10 @@ void Run(Task& task, const json& ledger, const Path& sourceRoot, const Path& out
     task.error = error.what();
 }
 
-void RemoveAllBut(const std::set<Path>& kept, const Path& outputRoot) {
+/// The name of the source that made each output.
+using Makers = std::map<Path, std::string>;
+
+void RemoveAllBut(const Makers& kept, const Path& outputRoot) {
     std::vector<Path> stale;
     for (const auto& file : std::filesystem::recursive_directory_iterator(outputRoot)) {
         if (file.is_regular_file() && !kept.contains(file.path().lexically_relative(outputRoot))) stale.push_back(file);
@@ -114,7 +116,7 @@ Report Bake(const Path& sourceRoot, const Path& outputRoot, size_t bakerVersion)
 
     Report report;
     json sources = json::object();
-    std::set<Path> kept = {kLedger};
+    Makers kept = {{kLedger, ""}};
     for (const Task& task : tasks) {
         if (!task.error.empty()) {
             report.errors.push_back(task.error);
@@ -123,9 +125,12 @@ Report Bake(const Path& sourceRoot, const Path& outputRoot, size_t bakerVersion)
         if (task.baked) report.baked.push_back(task.name);
         sources[task.name] = task.entry;
         for (const std::string output : task.entry["outputs"]) {
-            if (!kept.insert(output).second) {
-                report.errors.push_back(fmt::format("{}: another source makes {} too", task.name, output));
-            }
+            const auto [first, isNew] = kept.emplace(output, task.name);
+            if (isNew) continue;
+            report.errors.push_back(fmt::format("{} and {} both make {}", first->second, task.name, output));
+            // Either may have written it last, so neither counts as baked.
+            sources.erase(first->second);
+            sources.erase(task.name);
         }
     }
     RemoveAllBut(kept, outputRoot);

@@ -1,5 +1,7 @@
 #include "bake/job.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -20,7 +22,7 @@ std::string ReadFile(const Path& file) {
 
 void WriteFile(const Path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
-    const Path draft = file.string() + ".part";
+    const Path draft = fmt::format("{}.{}.part", file.string(), gettid());
     std::ofstream out(draft, std::ios::binary);
     out << bytes;
     out.close();

@@ -144,6 +144,10 @@ void AddRoom(Samples& samples, double amount) {
             wet[i] = input[i - delay] + kDiffusion * (wet[i - delay] - input[i]);
     }
     MixInto(samples, wet, 0, kWetness * std::sqrt(amount));
+
+    // A tail too faint to hear would still keep a source busy.
+    const float faintest = Peak(samples) * FromDecibels(-60);
+    while (std::abs(samples.back()) < faintest) samples.pop_back();
 }
 
 float Loudness(const Samples& samples) {

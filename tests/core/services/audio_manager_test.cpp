@@ -1,0 +1,105 @@
+#include "core/services/audio_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/save/save_state.h"
+#include "engine/base/fatal.h"
+
+namespace ember {
+namespace {
+
+class AudioManagerTest : public testing::Test {
+protected:
+    AudioManager& Launch() {
+        Instantiate("audio", [&](Object& object) { object.Add<AudioManager>(settings); });
+        world.Step();
+        return *AudioManager::instance;
+    }
+
+    static std::string Track(const AudioManager& audio) {
+        return audio.musicAudio.IsPlaying() ? audio.musicAudio.Clip()->name : "none";
+    }
+
+    SaveState settings;
+    World world;
+};
+
+TEST_F(AudioManagerTest, EveryTypeHasAClipAndAnUnknownNameFailsEvenWhenMuted) {
+    for (const std::string_view name : EnumNames<AudioType>()) EXPECT_LT(FindSound(name).seconds, 5) << name;
+    for (const std::string_view name : EnumNames<MusicType>()) EXPECT_GE(FindMusic(name).seconds, 60) << name;
+    settings.isSoundOn = 0;
+    EXPECT_THROW(Launch().PlayAudio("no_such_sound"), FatalError);
+}
+
+TEST_F(AudioManagerTest, EffectsShareALimitedSetOfSources) {
+    AudioManager& audio = Launch();
+    audio.audioCount = 2;
+    for (int i = 0; i < 3; ++i) audio.PlayAudio(AudioType::Battle_Victory);
+    EXPECT_EQ(audio.TimesPlayed(AudioType::Battle_Victory), 2);
+
+    audio.StopAudio(AudioType::Battle_Defeat);
+    audio.StopAudio(AudioType::Battle_Victory);
+    EXPECT_TRUE(audio.IsPlaying("Battle_Victory")) << "only the first is stopped";
+    audio.StopAudio(AudioType::Battle_Victory);
+    EXPECT_FALSE(audio.IsPlaying("Battle_Victory"));
+
+    for (int i = 0; i < 3; ++i) {
+        audio.PlayAudio("hit");
+        audio.PlayAudio("hit");
+        world.Run(1);
+    }
+    EXPECT_EQ(audio.TimesPlayed("hit"), 3) << "once a step, on a source that has fallen silent";
+}
+
+TEST_F(AudioManagerTest, TheSoundSwitchGovernsEffectsAndTheMusicSwitchTheRest) {
+    settings.isSoundOn = 0;
+    AudioManager& audio = Launch();
+    audio.PlayAudio(AudioType::claim);
+    audio.PlayAudioClip("wheel_spin", 1, true);
+    world.Run(5);
+    EXPECT_EQ(audio.TimesPlayed(AudioType::claim), 0);
+    EXPECT_TRUE(audio.otherAudio.IsPlaying());
+    EXPECT_EQ(Track(audio), "HomeMusic");
+
+    audio.StopAudio();
+    audio.SetSoundAudio(1);
+    settings.isMusicOn = 0;
+    audio.ChangeMusic();
+    audio.PlayMusic(MusicType::CampaignMusic);
+    audio.ChangeMusicVolume();
+    audio.PlayAudioClip("wheel_spin", 1, true);
+    audio.PlayAudio(AudioType::claim);
+    EXPECT_EQ(audio.TimesPlayed(AudioType::claim), 1);
+    EXPECT_FALSE(audio.otherAudio.IsPlaying());
+    EXPECT_EQ(Track(audio), "none");
+
+    settings.isMusicOn = 1;
+    audio.ChangeMusic();
+    EXPECT_EQ(Track(audio), "HomeMusic");
+}
+
+TEST_F(AudioManagerTest, SavedVolumesApplyWithoutRestartingTheMusic) {
+    AudioManager& audio = Launch();
+    audio.PlayAudio(AudioType::Battle_Victory);
+    const float music = audio.musicAudio.Volume();
+    world.Run(1);
+
+    settings.soundValue /= 2;
+    settings.musicValue /= 4;
+    audio.PlayAudio(AudioType::claim);
+    audio.ChangeMusicVolume();
+    EXPECT_FLOAT_EQ(audio.listAudio[1].Volume(), audio.listAudio[0].Volume() / 2);
+    EXPECT_FLOAT_EQ(audio.musicAudio.Volume(), music / 4);
+    EXPECT_GT(audio.musicAudio.Elapsed(), 0.9);
+}
+
+TEST_F(AudioManagerTest, ASecondManagerLeavesTheFirstPlaying) {
+    AudioManager& first = Launch();
+    first.PlayMusic(MusicType::CampaignMusic);
+    EXPECT_EQ(&Launch(), &first);
+    EXPECT_EQ(world.Roots().size(), 1u);
+    EXPECT_EQ(Track(first), "CampaignMusic");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,81 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+
+namespace ember {
+namespace {
+
+/// Listens to what the mixer sends to the card.
+class Ear {
+public:
+    Ear() { Mix_SetPostMix(Hear, this); }
+    ~Ear() { Mix_SetPostMix(nullptr, nullptr); }
+
+    bool HearsSound() { return Await(sounding_); }
+    bool HearsSilence() { return Await(silent_); }
+
+private:
+    static void Hear(void* self, Uint8* bytes, int count) {
+        Ear& ear = *static_cast<Ear*>(self);
+        const bool silent = std::all_of(bytes, bytes + count, [](Uint8 byte) { return byte == 0; });
+        ++(silent ? ear.silent_ : ear.sounding_);
+        (silent ? ear.sounding_ : ear.silent_) = 0;
+    }
+
+    static bool Await(std::atomic<int>& buffersInARow) {
+        constexpr int kEnough = 5, kPatience = 1000, kPollMilliseconds = 10;
+        buffersInARow = 0;
+        for (int poll = 0; poll < kPatience; ++poll) {
+            if (buffersInARow >= kEnough) return true;
+            SDL_Delay(kPollMilliseconds);
+        }
+        return false;
+    }
+
+    std::atomic<int> sounding_ = 0, silent_ = 0;
+};
+
+TEST(Audio, SoundsAndMusicReachTheCardUntilSilencedOrStopped) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const World world;
+    const AudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    Ear ear;
+    for (const AudioClip* clip : {&FindSound("wheel_spin"), &FindMusic("HomeMusic")}) {
+        SCOPED_TRACE(clip->name);
+        AudioSource source;
+        source.Play(*clip, 1, true);
+        EXPECT_TRUE(ear.HearsSound());
+        source.SetVolume(0);
+        EXPECT_TRUE(ear.HearsSilence());
+        source.SetVolume(1);
+        EXPECT_TRUE(ear.HearsSound());
+        source.Stop();
+        EXPECT_TRUE(ear.HearsSilence());
+    }
+}
+
+TEST(Audio, WithoutACardASourcePlaysInSilenceForItsClipsLengthEvenWhilePaused) {
+    SDL_setenv("SDL_AUDIODRIVER", "none", 1);
+    World world;
+    const AudioDevice device;
+    EXPECT_FALSE(device.IsOpen());
+
+    world.timeScale = 0;
+    const AudioClip& clip = FindSound("explosion");
+    AudioSource source;
+    source.Play(clip, 1);
+    world.Run(clip.seconds - 0.1f);
+    EXPECT_TRUE(source.IsPlaying());
+    world.Run(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
+}  // namespace ember
