@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save/save_state.h"
+#include "engine/render/effect.h"
 
 namespace ember {
 namespace {
@@ -23,6 +24,9 @@ void AudioManager::OnCreate() {
         return;
     }
     instance = this;
+    Effect::playSound = [](std::string_view sound) {
+        if (instance) instance->PlayAudio(sound);
+    };
     // A missing clip stops the launch, not the fight that first asks for it.
     for (const std::string_view name : EnumNames<AudioType>()) FindSound(name);
     for (const std::string_view name : EnumNames<MusicType>()) FindMusic(name);
