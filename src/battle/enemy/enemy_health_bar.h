@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace ember {
+
+/// The slanted bar over an enemy's head. It drains to the left whichever way the enemy faces, and what a hit took
+/// lingers pale for a moment.
+class EnemyHealthBar final : public Drawable {
+public:
+    /// In units. The bar fades with `figure`.
+    EnemyHealthBar(Vec2 size, const Drawable& figure) : size_(size), figure_(figure) {}
+
+    /// Shows it, full.
+    void Fill();
+    void SetShare(float share);
+    float Share() const { return share_; }
+
+    void Draw(Painter& painter) const override;
+
+private:
+    Vec2 size_;
+    const Drawable& figure_;
+    float share_ = 1;
+    float lingering_ = 1;
+};
+
+}  // namespace ember

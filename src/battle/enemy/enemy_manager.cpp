@@ -1,0 +1,112 @@
+#include "battle/enemy/enemy_manager.h"
+
+#include "battle/enemy/enemy_ai.h"
+#include "battle/fighter/fight.h"
+#include "core/events/event_bus.h"
+#include "core/tables/tables.h"
+#include "engine/base/fatal.h"
+#include "engine/render/camera.h"
+
+namespace ember {
+namespace {
+
+constexpr float kBossLingers = 0.3f;
+
+void StandDown(Enemy& enemy) { enemy.ai->Hold(BrainHold::Roster, true); }
+
+void Triumph(Enemy& enemy) {
+    StandDown(enemy);
+    enemy.marks->HideImprint();
+    enemy.object.Get<EnemyPlayAnimation>().PlayWinAnim();
+}
+
+void FaceNewHero(Enemy& enemy) {
+    enemy.marks->DisableImprint();
+    enemy.ai->Hold(BrainHold::Roster, false);
+}
+
+}  // namespace
+
+EnemyManager::EnemyManager()
+    : enemyData(ShippedTables().enemyData),
+      miniBossData(ShippedTables().miniBossData),
+      bossData(ShippedTables().bossData),
+      baseBossModeData(ShippedTables().baseBossModeData) {
+    ins = this;
+}
+
+void EnemyManager::OnCreate() {
+    using enum EventID;
+    RegisterListener<OnEnemySpawn>(this, [this](Enemy& enemy) { Enlist(enemy); });
+    RegisterListener<OnEnemyDie>(this, [this](Enemy& enemy) { Strike(enemy); });
+    RegisterListener(
+        this, {OnWinCampaignMode, OnWinBossMode, OnShowMainMenu, OnLoseTryGame, OnLoseCampaignMode, OnLoseDefenseMode},
+        [this] { HideAllEnemy(); });
+    RegisterListener<OnLoseBossMode>(this,
+                                     [this] { pendingClear_ = DelayedCall(kBossLingers, [this] { HideAllEnemy(); }); });
+    RegisterListener<OnDisableOnLose>(this, [this] { ForEach(Triumph); });
+    RegisterListener<OnStopEnemy>(this, [this] { ForEach(StandDown); });
+    RegisterListener<OnSwapHero>(this, [this] { ForEach(FaceNewHero); });
+    RegisterListener<OnHeroDead>(this, [this] { ForEach([](Enemy& enemy) { enemy.marks->ClearOnDead(); }); });
+
+    // A retry may come sooner than the last boss has gone.
+    OnEveryFightLoad(*this, [this](GameMode) { pendingClear_.Complete(); });
+}
+
+void EnemyManager::Enlist(Enemy& enemy) {
+    pendingClear_.Complete();
+    if (std::ranges::count(enemies, Ref(enemy)) > 0) return;
+    enemies.push_back(enemy);
+    if (enemy.kind != EnemyKind::Normal) unpooled_.push_back(enemy);
+}
+
+void EnemyManager::Strike(Enemy& enemy) { std::erase(enemies, Ref(enemy)); }
+
+std::vector<Ref<Enemy>> EnemyManager::GetAllEnemy() const {
+    std::vector<Ref<Enemy>> live = enemies;
+    std::erase_if(live, [](const Ref<Enemy>& enemy) { return !enemy || !enemy->object.IsActive(); });
+    return live;
+}
+
+const EnemyInfor& EnemyManager::DrawVariant(std::string_view id) const {
+    const auto family = enemyData.Family(id);
+    if (family.empty()) Fatal("The enemy table has no family {}", id);
+    return *Rng().Pick(family);
+}
+
+void EnemyManager::ForEach(void (*action)(Enemy&)) const {
+    for (const auto& enemy : GetAllEnemy()) action(*enemy);
+}
+
+void EnemyManager::ChangeTarget(Object& newTarget) {
+    for (const auto& enemy : GetAllEnemy()) enemy->ai->p = newTarget;
+}
+
+void EnemyManager::HideAllEnemy() {
+    pendingClear_.Kill();
+    ForEach([](Enemy& enemy) { enemy.object.Hide(); });
+    enemies.clear();
+    for (const auto& enemy : std::exchange(unpooled_, {})) {
+        if (enemy) enemy->object.Destroy();
+    }
+}
+
+Enemy* GetNearestEnemy(std::span<const Ref<Enemy>> enemies, const Object& from, std::span<const Ref<Enemy>> ignored) {
+    const auto distance = [&](const Enemy& enemy) { return std::abs(enemy.object.Position().x - from.Position().x); };
+    Enemy* nearest = nullptr;
+    for (const auto& enemy : enemies) {
+        if (!enemy || std::ranges::count(ignored, enemy) > 0) continue;
+        if (!nearest || distance(*enemy) < distance(*nearest)) nearest = enemy.Get();
+    }
+    return nearest;
+}
+
+std::vector<Ref<Enemy>> GetEnemyInCamera(std::span<const Ref<Enemy>> enemies) {
+    std::vector<Ref<Enemy>> seen;
+    for (const auto& enemy : enemies) {
+        if (enemy && Camera::main->Sees(enemy->object.Position())) seen.push_back(enemy);
+    }
+    return seen;
+}
+
+}  // namespace ember

@@ -1,0 +1,60 @@
+#include "battle/enemy/far_attack_ai.h"
+
+namespace ember {
+namespace {
+
+constexpr float kTooNear = 2;
+constexpr float kCrowdedMargin = 3;  // This far inside its band, it gives ground while it reloads.
+constexpr float kRetreatSpread = 0.2f;
+
+}  // namespace
+
+void FarAttackAI::Init() {
+    EnemyAI::Init();
+    minCheckNormalAtRange = minCheckSkillNormalRange = minDistanceOnAttackRange = kTooNear;
+    timeToMoveFarPlayerCount_ = timeToMoveFarPlayer;
+}
+
+void FarAttackAI::GetStateOnNearPlayer() {
+    if (Rng().Chance(percentMoveFarPlayer)) {
+        state = EnemyAIState::MoveFarPlayer;
+    } else if (isCanAttack) {
+        state = EnemyAIState::MoveToAttackRange;
+    } else {
+        EnemyAI::OnGetFreezeState(whenNear);
+    }
+}
+
+void FarAttackAI::OnGetFreezeState(Loitering chances) {
+    // For this brain "forward" is away from the target.
+    EnemyAI::OnGetFreezeState(chances);
+    directionFreeze *= -Sign(distanceToPlayerX);
+}
+
+void FarAttackAI::OnAttackState() {
+    const bool isSkill = nextAttackType == EnemyAttackType::SkillAttack;
+    const float distance = DistanceToTarget();
+    const float min = isSkill ? enemy->minRangeSkill : enemy->minRangeNormalAttack;
+    const float max = isSkill ? enemy->maxRangeSkill : enemy->maxRangeNormalAttack;
+
+    if (distance > max) {
+        MoveToAttackRange();
+    } else if (!isSkill && distance <= kTooNear) {
+        OnMoveFarPlayer();
+    } else if (isCanAttack) {
+        Attack();
+    } else if (distance < min - kCrowdedMargin) {
+        OnMoveFarPlayer();
+    }
+}
+
+void FarAttackAI::OnMoveFarPlayer() {
+    if (timeToMoveFarPlayerCount_ > 0) {
+        timeToMoveFarPlayerCount_ -= DeltaTime();
+        return Run(-Sign(distanceToPlayerX) * enemy->status.moveSpeed * (1 + enemy->speedPlus));
+    }
+    timeToMoveFarPlayerCount_ = timeToMoveFarPlayer + Rng().Range(-kRetreatSpread, kRetreatSpread);
+    isChangeState = true;
+}
+
+}  // namespace ember

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "battle/enemy/enemy_ai.h"
+
+namespace ember {
+
+/// The brain of an enemy that shoots: it attacks from anywhere within its range and backs away from a near target.
+class FarAttackAI final : public EnemyAI {
+public:
+    float percentMoveFarPlayer = 0.2f;
+    float timeToMoveFarPlayer = 1;
+
+protected:
+    void Init() override;
+    void GetStateOnNearPlayer() override;
+    void OnGetFreezeState(Loitering chances) override;
+    void OnAttackState() override;
+    void OnMoveFarPlayer() override;
+
+private:
+    float timeToMoveFarPlayerCount_ = 0;
+};
+
+}  // namespace ember
