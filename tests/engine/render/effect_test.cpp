@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/fatal.h"
 #include "engine/render/effect_data.h"
 #include "engine/render/line_renderer.h"
@@ -58,6 +59,7 @@ TEST_F(EffectTest, EveryShippedEffectLoadsAndShowsSomething) {
         effect.StopAfter(2);
         for (int step = 0; step < 3 * kStepsPerSecond && Shapes(effect).empty(); ++step) world.Step();
         EXPECT_FALSE(Shapes(effect).empty()) << name;
+        if (const std::string& sound = FindEffect(name).sound; !sound.empty()) FindSound(sound);
         effect.object.Destroy();
     }
 }
