@@ -3,6 +3,7 @@
 #include "battle/fighter/damage_state.h"
 #include "battle/fighter/status.h"
 #include "core/pools/pool_keys.h"
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace ember {
@@ -16,6 +17,8 @@ public:
     Ref<EntityPlayAnimation> anim;  ///< Found on the same object at creation.
     Ref<Object> hitPoint;           ///< Where hit effects, numbers and buff markers appear.
     float decreaseDamage = 0;       ///< The share taken off every incoming hit.
+    std::string_view hurtSound = "hit";
+    Color numberTint;  ///< Of the damage numbers over this fighter.
     bool isThrownAway = false;
     bool isKeepAway = false;         ///< Being juggled: the one time a thrown fighter can be hit.
     bool isDeathInKeepAway = false;  ///< Killed in the air; dies on landing.
@@ -41,6 +44,7 @@ public:
 
     /// Flashes the figure and shows the effect, if there is one.
     void CreateHitVfx(EffectType type, float directionEffect);
+    /// Shows the number and sounds the hit.
     void CreateDamageTxt(float damage, bool isCrit);
     /// Takes a floating text from the effect pool, a little above the hit point.
     Object& CreateFloatingText(EffectType type);

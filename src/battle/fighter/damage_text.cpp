@@ -1,0 +1,61 @@
+#include "battle/fighter/damage_text.h"
+
+#include "battle/fighter/draw_order.h"
+#include "core/pools/pool_keys.h"
+#include "core/pools/templates.h"
+#include "core/screen/theme.h"
+#include "engine/render/effect.h"
+
+namespace ember {
+namespace {
+
+constexpr float kPopScale = 1.7f, kPopSeconds = 0.14f;
+constexpr float kRise = 0.85f, kMaxDrift = 0.45f;
+constexpr float kFadeFrom = 0.7f;  // Of its life.
+
+DamageText& BuildFloatingText(Object& object, std::string text, float size, Color color) {
+    auto& floating = object.Add<DamageText>();
+    WorldText& letters = object.AddChild("text").Add<WorldText>();
+    letters.text = std::move(text);
+    letters.style = theme::kHeading.Size(size).Tint(color).Outline(size / 11).letters;
+    letters.sortingOrder = DrawOrder::kFloatingText;
+    floating.dmgTxt = letters;
+    return floating;
+}
+
+void BuildLevelUp(Object& object) {
+    constexpr Vec2 kOverTheHead{0, 1.7f};
+    object.Add<Effect>("effects/field#LevelUp").hideWhenDone = true;
+    BuildFloatingText(object.AddChild("banner", kOverTheHead), "LEVEL UP!", 38, theme::kGold).seconds = 1.2f;
+}
+
+}  // namespace
+
+void DamageText::SetUp(float damage, Color tint) {
+    dmgTxt->text = "-" + std::to_string(static_cast<long long>(damage));
+    dmgTxt->color = tint;
+}
+
+void DamageText::OnEnable() {
+    age_ = 0;
+    drift_ = Rng().Range(-kMaxDrift, kMaxDrift);
+}
+
+void DamageText::LateUpdate() {
+    const float life = Clamp01(age_ / seconds);
+    dmgTxt->object.SetLocalPosition(Vec2{drift_, kRise} * Eased(Ease::OutCubic, life));
+    dmgTxt->object.SetLocalScale(Lerp(kPopScale, 1.f, Eased(Ease::OutQuad, Clamp01(age_ / kPopSeconds))));
+    dmgTxt->color.a = InverseLerp(1, kFadeFrom, life);
+    age_ += DeltaTime();
+    // As part of a larger pooled effect it only fades.
+    if (life == 1 && !object.Parent()) object.Hide();
+}
+
+void RegisterFloatingTexts() {
+    Templates::Add(EffectType::DamageTxt, [](Object& object) { BuildFloatingText(object, "", 30, theme::kPaper); });
+    Templates::Add(EffectType::CritDamageText, [](Object& object) { BuildFloatingText(object, "", 46, theme::kGold); });
+    Templates::Add(EffectType::Miss_txt, [](Object& object) { BuildFloatingText(object, "MISS", 28, theme::kMuted); });
+    Templates::Add(PlayerCompositeType::LevelUpTxt, BuildLevelUp);
+}
+
+}  // namespace ember

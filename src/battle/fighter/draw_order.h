@@ -1,0 +1,10 @@
+#pragma once
+
+/// Sorting orders on the field. The land lies below all of these, and effects at 50, between fighters and bars.
+namespace ember::DrawOrder {
+
+inline constexpr int kHero = 20;  ///< Enemies stay below, so that the player never loses sight of him.
+inline constexpr int kSkillObject = 30;
+inline constexpr int kFloatingText = 100;
+
+}  // namespace ember::DrawOrder

@@ -1,0 +1,96 @@
+#include "battle/fighter/entity.h"
+
+#include "battle/fighter/damage_text.h"
+#include "battle/fighter/entity_play_animation.h"
+#include "core/pools/poolers.h"
+#include "core/screen/resolution.h"
+#include "core/services/audio_manager.h"
+
+namespace ember {
+namespace {
+
+constexpr float kKnockBackSeconds = 0.3f;
+constexpr float kHitEffectSeconds = 0.6f;
+constexpr float kScatter = 0.2f;
+constexpr float kTextRiseMin = 0.2f, kTextRiseMax = 0.5f;
+
+float Scatter() { return Rng().Range(-kScatter, kScatter); }
+
+}  // namespace
+
+void Entity::OnCreate() { anim = object.Get<EntityPlayAnimation>(); }
+
+void Entity::ResetLife() {
+    CancelTimers();
+    static_cast<StatusFlags&>(status) = {};
+    status.shieldHP = 0;
+    status.damage.Reset(status.damage.Base());
+    status.moveSpeed.Reset(status.moveSpeed.Base());
+    decreaseDamage = 0;
+    isThrownAway = isKeepAway = isDeathInKeepAway = isDeath = false;
+    anim->ResetLife();
+}
+
+void Entity::ApplyEffect(DamageState state, float time, float directionOrValue) {
+    switch (state) {
+        case DamageState::None: return;
+        case DamageState::Stun: return Stun(time);
+        case DamageState::AbateDamage: return AbateDamage(time, directionOrValue);
+        case DamageState::AbateSpeed: return AbateSpeed(time, directionOrValue);
+        case DamageState::KnockBack: return KnockBack(time, directionOrValue);
+        case DamageState::IceStun: return IceStun(time);
+        case DamageState::ThrownAway: return ThrownAway(time);
+        case DamageState::KeepThrown: return KeepAway(time);
+        case DamageState::AlphaState: return AlphaState(time);
+    }
+}
+
+void Entity::Buff(Stat& stat, float factor, float seconds, std::string_view kind) {
+    DelayedCall(seconds, [&stat, id = stat.Add(factor, kind)] { stat.Remove(id); });
+}
+
+void Entity::AbateDamage(float time, float value) { Buff(status.damage, 1 - value, time); }
+
+// Slows do not stack, or a volley of them would root their victim.
+void Entity::AbateSpeed(float time, float value) { Buff(status.moveSpeed, 1 - value, time, "slow"); }
+
+void Entity::Stun(float time) { anim->PlayStun(time, true); }
+void Entity::ThrownAway(float time) { anim->ThrowAway(time); }
+void Entity::KeepAway(float time) { anim->KeepAway(time); }
+
+void Entity::KnockBack(float time, float direction) {
+    anim->PlayStun(time, true);
+    Push(direction, kKnockBackSeconds).OnComplete([this] {
+        // After a shorter stun the fighter is already doing something else.
+        if (anim->isStun) anim->PlayIdle();
+    });
+}
+
+Tween Entity::Push(float distance, float seconds) {
+    const float x = object.Position().x;
+    const float edge = Resolution::Ins->maxSizeX;
+    KillKnockBackTween();
+    return knockBackTween_ = MoveXTo(object, std::clamp(x + distance, std::min(-edge, x), std::max(edge, x)), seconds);
+}
+
+void Entity::CreateHitVfx(EffectType type, float directionEffect) {
+    anim->skeleAnim->Flash();
+    if (type == EffectType::None) return;
+    Object& effect = EffectPooler::ins->GetObject(type, hitPoint->Position() + Vec2{Scatter(), Scatter()});
+    effect.SetLocalScale({directionEffect, 1});
+    EffectPooler::ins->ReturnPool(effect, kHitEffectSeconds);
+}
+
+void Entity::CreateDamageTxt(float damage, bool isCrit) {
+    if (damage == 0) return;
+    AudioManager::instance->PlayAudio(isCrit ? "hit_crit" : hurtSound);
+    Object& number = CreateFloatingText(isCrit ? EffectType::CritDamageText : EffectType::DamageTxt);
+    number.Get<DamageText>().SetUp(damage, numberTint);
+}
+
+Object& Entity::CreateFloatingText(EffectType type) {
+    const Vec2 offset{Scatter(), Rng().Range(kTextRiseMin, kTextRiseMax)};
+    return EffectPooler::ins->GetObject(type, hitPoint->Position() + offset);
+}
+
+}  // namespace ember

@@ -1,0 +1,160 @@
+#include "battle/hero/get_input.h"
+
+#include "battle/hero/count_down_skill.h"
+#include "battle/hero/player.h"
+#include "battle/hero/player_play_animation.h"
+
+namespace ember {
+namespace {
+
+constexpr float kSlowStartShare = 0.5f;
+
+int MoveDirection() { return InputManager::Instance().MoveDirection(); }
+
+}  // namespace
+
+void GetInput::OnCreate() {
+    player = object.Get<Player>();
+    anim = object.Get<PlayerPlayAnimation>();
+}
+
+void GetInput::Update() {
+    if (DeltaTime() > 0) GetInputInAndroid();
+}
+
+void GetInput::Flip() { object.SetScaleX(-object.LocalScale().x); }
+
+void GetInput::Face(float direction) {
+    if (direction * player->Facing() < 0) Flip();
+}
+
+void GetInput::GetInputInAndroid() {
+    Status& status = player->status;
+    if (!status.isUsingSkill) {
+        if (StartAction()) return;
+        Walk();
+    }
+    if (status.isJump && !status.isReadyJump && AttackInAir()) return;
+
+    if (const int direction = MoveDirection(); status.isReadyJump && direction != 0) {
+        Face(direction);
+        OnAfterUsingKey(direction < 0 ? Command::Left : Command::Right);
+        anim->direction = direction;
+    }
+    if (QueueCombo()) return;
+    NoteTurn();
+    UseSpellAndMastery();
+}
+
+bool GetInput::StartAction() {
+    if (WantsAttack()) {
+        OnAfterUsingKey(Command::A_Down);
+        anim->PlayNormalAttack();
+        return true;
+    }
+    for (const Skill skill : kSkills) {
+        if (!WantsSkill(skill)) continue;
+        A_InputSkill(skill);
+        return true;
+    }
+    return false;
+}
+
+bool GetInput::WantsSkill(Skill skill) const {
+    return Pressed(ButtonOf(skill)) && !player->status.isLockSkill && CountDownSkill::Ins->IsCanUseSkill(skill);
+}
+
+void GetInput::A_InputSkill(Skill skill) {
+    if (!anim->IsSelfTimed(skill)) CountDownSkill::Ins->SetUseSkill(skill);
+    OnAfterUsingKey(static_cast<Command>(static_cast<int>(Command::Q_Down) + IndexOf(skill)));
+    anim->PlaySkill(skill);
+}
+
+void GetInput::Walk() {
+    Status& status = player->status;
+    const int direction = MoveDirection();
+    if (direction != 0) {
+        const AxisType axis = InputManager::Instance().Axis();
+        const bool isNewPress = axis == AxisType::LeftDown || axis == AxisType::RightDown;
+        Face(direction);
+        if (isNewPress) {
+            OnAfterUsingKey(direction < 0 ? Command::Left_Down : Command::Right_Down);
+        } else {
+            OnAfterUsingKey(direction < 0 ? Command::Left : Command::Right);
+        }
+        timeToRun_ = isNewPress ? 0 : timeToRun_ + DeltaTime();
+        status.isMoving = true;
+    } else if (status.isMoving) {
+        OnAfterUsingKey(Command::Right_Up);
+        timeToRun_ = 0;
+        anim->PlayIdleAfterMove();
+    }
+
+    if (Pressed(BattleButton::Up) && status.isGrounded && !status.isLockMove) {
+        status.isJump = true;
+        OnAfterUsingKey(Command::Up_Down);
+        anim->PlayJump(direction);
+        if (direction != 0) StepForward(1);
+    } else if (direction != 0) {
+        const bool isRunning = timeToRun_ >= timeToRunAnim;
+        if (isRunning && !status.isPlayMoveAnim) anim->PlayMove();
+        StepForward(isRunning ? 1 : kSlowStartShare);
+    }
+}
+
+void GetInput::StepForward(float speedShare) {
+    object.Move({player->status.moveSpeed * speedShare * DeltaTime() * player->Facing(), 0});
+}
+
+bool GetInput::Steer(float speedShare) {
+    const int direction = MoveDirection();
+    if (direction == 0) return false;
+    Face(direction);
+    StepForward(speedShare);
+    return true;
+}
+
+bool GetInput::AttackInAir() {
+    Status& status = player->status;
+    Body& body = *anim->rb;
+    if (status.isCanAttackInJump && WantsAttack()) {
+        OnAfterUsingKey(Command::A_Down);
+        airSpeed_ = body.Velocity().x;
+        body.SetGravityScale(0);
+        body.SetVelocity({0, 0});
+        status.isEndOfAttackJump = status.isCanAttackInJump = false;
+        status.isAttackOnJump = true;
+        anim->PlayNormalAttack();
+        return true;
+    }
+    if (status.isAttackOnJump && status.isEndOfAttackJump) {
+        status.isAttackOnJump = false;
+        body.SetGravityScale(kHeroGravity);
+        body.SetVelocity({airSpeed_, 0});
+    }
+    return false;
+}
+
+bool GetInput::QueueCombo() {
+    Status& status = player->status;
+    if (!status.isDuringAttack1 && !status.isDuringAttack2) return false;
+    if (WantsAttack()) {
+        (status.isDuringAttack1 && !status.isNextAttack2 ? status.isNextAttack2 : status.isNextAttack3) = true;
+        OnAfterUsingKey(Command::A_Down);
+    }
+    return true;
+}
+
+void GetInput::NoteTurn() {
+    const int direction = MoveDirection();
+    if (direction == 0 || !player->status.isUsingSkill || !player->isCanMoveOnSkill) return;
+    isNextFlip = direction != player->Facing();
+    OnAfterUsingKey(direction < 0 ? Command::Left_Down : Command::Right_Down);
+}
+
+void GetInput::UseSpellAndMastery() {
+    if (Pressed(BattleButton::Spell)) CountDownSkill::Ins->PlaySpell();
+    if (Pressed(BattleButton::Expert)) CountDownSkill::Ins->PlayExpert();
+}
+
+}  // namespace ember

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "battle/hero/input_manager.h"
+#include "engine/scene/component.h"
+
+namespace ember {
+
+class Player;
+class PlayerPlayAnimation;
+
+/// What the input step has just accepted.
+enum class Command {
+    None,
+    A_Down,
+    Q_Down,
+    W_Down,
+    E_Down,
+    R_Down,
+    Up_Down,
+    Left_Down,
+    Left,
+    Left_Up,
+    Right_Down,
+    Right,
+    Right_Up
+};
+
+/// Turns the battle's buttons into a hero's actions, once a frame. The driver switches it off while the hero is
+/// held. A kit with rules of its own overrides `GetInputInAndroid` or one of the smaller steps.
+class GetInput : public Component {
+public:
+    // Found on the same object at creation.
+    Ref<Player> player;
+    Ref<PlayerPlayAnimation> anim;
+
+    float timeToRunAnim = 0.05f;  ///< A walk begins at half speed for this long, so that a tap only turns.
+    bool isNextFlip = false;      ///< A turn asked for during an action that allows it.
+
+    void Flip();
+    /// Turns toward the sign of `direction`; 0 does nothing.
+    void Face(float direction);
+
+    void OnCreate() override;
+    void Update() override;
+
+protected:
+    virtual void GetInputInAndroid();
+    virtual void OnAfterUsingKey(Command /*command*/) {}
+    /// The press of a ready skill: starts its cool-down, unless the driver lists it as self-timed, and plays it.
+    virtual void A_InputSkill(Skill skill);
+    /// Whether the attack button is asking for a hit.
+    virtual bool WantsAttack() const { return Pressed(BattleButton::A); }
+    /// Takes an attack press for the next hit of the combo. True while a hit that can chain is playing.
+    virtual bool QueueCombo();
+
+    static bool Pressed(BattleButton button) { return InputManager::Instance().WasPressed(button); }
+    /// Its button went down in this frame, it is ready, and skills are not locked.
+    bool WantsSkill(Skill skill) const;
+    /// Follows the move buttons at a share of the walking speed, without an animation; false if neither is held.
+    /// For skills that let the hero walk.
+    bool Steer(float speedShare);
+    void UseSpellAndMastery();
+
+private:
+    bool StartAction();
+    void Walk();
+    void StepForward(float speedShare);
+    bool AttackInAir();
+    void NoteTurn();
+
+    float timeToRun_ = 0;
+    float airSpeed_ = 0;  // The sideways speed that an air attack has put aside.
+};
+
+}  // namespace ember

@@ -1,0 +1,35 @@
+#include "battle/hero/skill_object.h"
+
+#include "battle/fighter/contacts.h"
+
+namespace ember {
+
+Collider& AddHeroTrigger(Object& object, Shape shape) {
+    return object.Add<Collider>(Collider::Trigger, shape, Layers::kHeroAttack, Layers::kEnemy | Layers::kGround);
+}
+
+void SkillObject::OnCreate() {
+    PlayerAttack::OnCreate();
+    col = object.Find<Collider>();
+}
+
+void SkillObject::OnInstance(Player& hero) {
+    p = hero;
+    ForgetHits();
+    object.SetScaleX(std::abs(object.LocalScale().x) * hero.Facing());
+    if (timeExist > 0) ReturnPool(object, timeExist);
+}
+
+void Projectile::Update() { object.Move(object.Right() * (Facing() * speed * DeltaTime())); }
+
+void Projectile::Attack(Enemy& enemy, EffectType effect) {
+    SkillObject::Attack(enemy, effect);
+    if (!pierces) OnSpent();
+}
+
+void Projectile::AttackSummon(IEnemy& summon, EffectType effect) {
+    SkillObject::AttackSummon(summon, effect);
+    if (!pierces) OnSpent();
+}
+
+}  // namespace ember

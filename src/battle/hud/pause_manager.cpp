@@ -1,0 +1,72 @@
+#include "battle/hud/pause_manager.h"
+
+#include "battle/enemy/enemy_manager.h"
+#include "battle/fighter/fight.h"
+#include "battle/hero/player_manager.h"
+#include "core/events/event_bus.h"
+#include "core/pools/poolers.h"
+#include "core/services/manager_ads.h"
+
+namespace ember {
+
+PauseManager::PauseManager(const Place& place) : Widget(place) {
+    pauseBtn_ = AddIconButton(object, "pauseBtn", Place::TopRight({-20, -20}, {62, 60}), "ui/icons#pause");
+    pauseBtn_->keys = {Key::Escape};
+    pauseBtn_->onClick.Add(this, &PauseManager::Pause);
+
+    pausePanel_ = AddPopup(object, "pausePanel", {520, 350}, "PAUSE");
+    pausePanel_->closeBtn->Hide();
+    const Host content = pausePanel_->content;
+    stageText_ = AddText(content, "stageText", Place::TopBand(52, 8), "", theme::kHeading.Tint(theme::kMuted));
+
+    ButtonVfx& btnResume =
+        AddButton(content, "btnResume", Place::BottomBand(84, 96, 8), "RESUME", ButtonStyle::Gold, "ui/icons#play");
+    btnResume.keys = {Key::Escape};
+    btnResume.onClick.Add(this, &PauseManager::Resume);
+
+    constexpr Vec2 kHalfRow{216, 72};
+    AddButton(content, "btnRestart", Place::BottomLeft({8, 8}, kHalfRow), "RESTART", ButtonStyle::Plain,
+              "ui/icons#retry")
+        .onClick.Add(this, &PauseManager::Restart);
+    AddButton(content, "btnMainMenu", Place::BottomRight({-8, 8}, kHalfRow), "HOME", ButtonStyle::Plain,
+              "ui/icons#home")
+        .onClick.Add(this, &PauseManager::ReturnMainMenu);
+}
+
+void PauseManager::Update() {
+    const bool isOpen = Fight::ins->IsOpen();
+    pauseBtn_->SetActive(isOpen);
+    // A hero's fall runs on real time, so the fight can be lost behind the panel.
+    if (!isOpen && pausePanel_->IsRunning()) Resume();
+}
+
+void PauseManager::Pause() {
+    if (!Fight::ins->IsOpen()) return;
+    SetTimeScale(0);
+    stageText_->SetText(Fight::ins->Controller().StageTitle());
+    pausePanel_->Show();
+    ManagerAds::Ins->ShowBanner();
+}
+
+void PauseManager::Resume() {
+    ManagerAds::Ins->HideBanner();
+    Dismiss();
+    SetTimeScale(1);
+}
+
+void PauseManager::Restart() {
+    Resume();
+    Fight::ins->End();
+    PlayerManager::ins->SetUpExp();
+    EnemyManager::ins->HideAllEnemy();
+    EnemyObjPooler::ins->HideAll();
+    Fight::ins->Controller().Restart();
+}
+
+void PauseManager::ReturnMainMenu() {
+    Dismiss();
+    PostEvent<EventID::OnShowMainMenu>();
+    Fight::ins->Controller().OnLeftFromPause();
+}
+
+}  // namespace ember

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/screen/widgets.h"
+
+namespace ember {
+
+/// The pause button and its panel, which stops time and offers resume, restart and the way home. A fight that is
+/// decided cannot be paused, and stops being so.
+class PauseManager final : public Widget {
+public:
+    explicit PauseManager(const Place& place);
+
+    void Pause();
+    void Resume();
+    void Restart();
+    void ReturnMainMenu();
+    /// Only hides the panel.
+    void Dismiss() { pausePanel_->Hide(); }
+
+    void Update() override;
+
+private:
+    Ref<ButtonVfx> pauseBtn_;
+    Ref<Popup> pausePanel_;
+    Ref<Text> stageText_;
+};
+
+}  // namespace ember
