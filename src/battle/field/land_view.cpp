@@ -1,0 +1,98 @@
+#include "battle/field/land_view.h"
+
+#include "battle/field/land.h"
+#include "engine/render/atlas.h"
+#include "engine/render/effect.h"
+#include "engine/render/painter.h"
+
+namespace ember {
+namespace {
+
+/// Every ground picture is solid down to here, in design pixels.
+constexpr float kGroundDepth = 195;
+
+// A reflection is cut into rows that sway against one another.
+constexpr int kRippleRows = 24;
+constexpr float kRippleReach = 9;
+constexpr float kRippleSpeed = 1.6f;
+constexpr float kRippleRowPhase = 1.9f;
+
+/// Paints the parts of a land into `view`, the visible area in the land's own pixels.
+struct LandBrush {
+    Painter& painter;
+    Affine placement;
+    Rect view;
+    Color tint;
+
+    /// The sky travels with the view, and grows only if the view would look past its edge.
+    void DrawSky(const Picture& sky) const {
+        const float scale = std::max({1.f, view.Size().x / sky.Size().x, view.max.y / sky.bounds.max.y});
+        painter.DrawPicture(sky, placement * Affine::From({view.Center().x, 0}, 0, Vec2(scale)),
+                            {.tint = tint, .opaque = true});
+    }
+
+    void DrawDepths(Color color) const {
+        const Rect below{view.min, {view.max.x, -kGroundDepth}};
+        if (!below.Empty()) painter.FillRect(below, color * tint, placement);
+    }
+
+    void DrawLayer(const LandLayer& layer) const {
+        const float blown =
+            layer.period > 0 ? static_cast<float>(std::fmod(layer.drift * GameTime(), layer.period)) : 0;
+        const float shift = view.Center().x * (1 - layer.parallax) + blown;
+        for (const LandPiece& piece : layer.pieces) {
+            int first = 0, last = 0;
+            if (layer.period > 0) {
+                const Rect bounds = BoundsOf(piece.picture->bounds, piece.placement);
+                first = static_cast<int>(std::ceil((view.min.x - shift - bounds.max.x) / layer.period));
+                last = static_cast<int>(std::floor((view.max.x - shift - bounds.min.x) / layer.period));
+            }
+            for (int copy = first; copy <= last; ++copy) {
+                const Affine at = placement * Affine::From({shift + copy * layer.period, 0}) * piece.placement;
+                if (layer.reflection) {
+                    DrawRippling(*piece.picture, at, {tint, layer.glow});
+                } else {
+                    painter.DrawPicture(*piece.picture, at, {tint, layer.glow});
+                }
+            }
+        }
+    }
+
+    void DrawRippling(const Picture& picture, const Affine& at, const Paint& paint) const {
+        std::array<Vertex, 2 * (kRippleRows + 1)> strip;
+        for (size_t i = 0; i < strip.size(); ++i) {
+            const auto row = static_cast<float>(i / 2);
+            const Vec2 uv{i % 2, row / kRippleRows};
+            const auto wave = static_cast<float>(std::sin(GameTime() * kRippleSpeed + row * kRippleRowPhase));
+            const Vec2 sway{wave * kRippleReach * (1 - uv.y), 0};
+            strip[i] = {at.Point(picture.bounds.min + picture.Size() * uv + sway), uv};
+        }
+        painter.DrawStrip(&picture, strip, paint);
+    }
+};
+
+}  // namespace
+
+LandView::LandView(std::string_view land) : land_(&FindLand(land)) {
+    sortingOrder = kSortingOrder;
+    particles_ = object.AddChild("particles").Add<Effect>(land_->particles);
+    particles_->sortingOrder = kSortingOrder;
+}
+
+void LandView::Show(const Land& land) {
+    land_ = &land;
+    particles_->Play(land.particles);
+}
+
+void LandView::Draw(Painter& painter) const {
+    const Affine placement = PixelPlacement(painter);
+    if (placement.Determinant() == 0) return;
+    const LandBrush brush{painter, placement, BoundsOf(painter.VisibleArea(), placement.Inverse()), color};
+    brush.DrawSky(*land_->sky);
+    for (const LandLayer& layer : land_->layers) brush.DrawLayer(layer);
+    brush.DrawDepths(land_->depths);
+}
+
+void LandView::Preload(Painter& painter) const { painter.Preload(*land_->sky); }
+
+}  // namespace ember
