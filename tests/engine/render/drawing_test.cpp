@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/offscreen.h"
+#include "engine/render/atlas.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/render/painter.h"
+#include "engine/render/skyline.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/stage.h"
+
+namespace ember {
+namespace {
+
+constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+/// A square one unit wide, in the world or in the interface.
+struct Square : Drawable {
+    explicit Square(uint32_t rgb, int order = 0) {
+        color = Color::Hex(rgb);
+        sortingOrder = order;
+    }
+    void Draw(Painter& painter) const override {
+        painter.FillRect(Rect::Centered({0, 0}, {1, 1}), color, UnitPlacement(painter));
+    }
+};
+
+struct RightHalfMask : Drawable {
+    void Draw(Painter& painter) const override { painter.Clip({{0, -360}, {640, 360}}); }
+};
+
+struct Drawing : testing::Test {
+    Offscreen screen{1280, 720};
+    World world;
+
+    /// The colour at a point measured from the centre, y-up.
+    uint32_t At(int x, int y) const { return screen.Capture().Row(360 - y)[640 + x] & 0xffffff; }
+};
+
+TEST_F(Drawing, TheWorldIsSortedAndSeenThroughTheCameraWhileOverlaysKeepTheirOrderAndMasks) {
+    Object& camera = Instantiate("camera", {}, Vec2{10, 0});
+    camera.Add<Camera>().orthographicSize = 1.8f;
+    Instantiate("front", {}, Vec2{12, 0}).Add<Square>(kRed, 5);
+    Instantiate("back", {}, Vec2{12.5f, 0}).Add<Square>(kGreen, -5);
+    Instantiate("off", {}, Vec2{12, 0}).Add<Square>(kBlue, 9).SetEnabled(false);
+    Instantiate("canvas", [](Object& canvas) {
+        canvas.Add<Overlay>();
+        Object& masked = canvas.AddChild("masked");
+        masked.Add<RightHalfMask>();
+        masked.AddChild("first").Add<Square>(kRed, 100);
+        canvas.AddChild("second", {0, 50}).Add<Square>(kBlue, -100);
+    });
+
+    EXPECT_EQ(screen.Draw(DrawWorld).drawCalls, 1);
+    EXPECT_EQ(At(490, 0), kRed);
+    EXPECT_EQ(At(590, 0), kGreen);
+    EXPECT_EQ(At(20, -20), kRed);
+    EXPECT_EQ(At(-20, -20), 0u);
+    EXPECT_EQ(At(20, 20), kBlue);
+    EXPECT_EQ(At(-20, 20), kBlue);
+}
+
+TEST_F(Drawing, PicturesTextAndGlowsShareOneDrawCall) {
+    const FrameStats stats = screen.Draw([](Painter& painter) {
+        painter.FillRect(Rect::Centered({0, 0}, {5000, 5000}), Color::Hex(kRed));
+        painter.DrawPicture(FindPicture("effects/shapes#disc"), Affine::From({-300, 0}), {Color::Hex(kBlue)});
+        painter.DrawText("Victory", {.outline = 3}, Affine::From({0, 200}));
+        painter.DrawPicture(FindPicture("effects/shapes#disc"), Affine::From({300, 0}), {Color::Hex(kBlue), 1});
+        painter.DrawPicture(FindPicture("lands/gate#gate"), Affine::From({0, -700}));
+    });
+
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_NEAR(stats.overdraw, 1.1, 0.1);
+    EXPECT_EQ(At(-300, 0), kBlue);
+    EXPECT_EQ(At(300, 0), kRed | kBlue);
+}
+
+TEST_F(Drawing, TextIsAsWideAsMeasuredAndSurvivesTheCacheFillingUp) {
+    const TextStyle style{.size = 120};
+    const auto paintedWidth = [&] {
+        const Bitmap frame = screen.Capture();
+        const auto row = frame.Row(320);
+        const auto lit = [](uint32_t pixel) { return (pixel & kBlue) > 0; };
+        return std::find_if(row.rbegin(), row.rend(), lit).base() - std::ranges::find_if(row, lit);
+    };
+    for (int frame = 0; frame < 24; ++frame) {
+        screen.Draw([&](Painter& painter) {
+            painter.DrawText("HIGH NOON", style, {});
+            painter.DrawText("A long line that is new in frame " + std::to_string(frame), style,
+                             Affine::From({-640, -200}));
+        });
+        ASSERT_NEAR(paintedWidth(), MeasureText("HIGH NOON", style) - 14, 6) << frame;
+    }
+}
+
+TEST_F(Drawing, APreloadedAtlasIsNotLoadedWhenItsObjectIsShown) {
+    Object& gate = Instantiate("gate");
+    gate.Add<SpriteRenderer>("lands/gate#gate");
+    gate.Hide();
+    PreloadWorld();
+    EXPECT_EQ(screen.Draw(DrawWorld).atlasLoads, 1);
+
+    gate.Show();
+    const FrameStats shown = screen.Draw(DrawWorld);
+    EXPECT_EQ(shown.atlasLoads, 0);
+    EXPECT_GT(shown.triangles, 0);
+}
+
+TEST(Skyline, FillsItsRoomWithoutOverlap) {
+    const auto rect = [](const PixelRect& r) { return Rect{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; };
+    const PixelRect room{10, 20, 300, 200};
+    Skyline skyline(room);
+    Random random;
+    std::vector<Rect> claimed;
+    float used = 0;
+    for (int i = 0; i < 400; ++i) {
+        const auto area = skyline.Claim(random.Int(1, 40), random.Int(1, 40));
+        if (!area) continue;
+        ASSERT_EQ(rect(*area).Intersection(rect(room)), rect(*area));
+        for (const Rect& other : claimed) ASSERT_FALSE(other.Overlaps(rect(*area)));
+        claimed.push_back(rect(*area));
+        used += area->width * area->height;
+    }
+    EXPECT_GT(used, 0.7f * room.width * room.height);
+}
+
+}  // namespace
+}  // namespace ember
