@@ -29,11 +29,11 @@ void AfterImage::Clear() {
     for (Ghost& ghost : ghosts_) ghost.life = 0;
 }
 
-void AfterImage::Draw(Painter& painter, const Figure& figure, const Affine& view, float alpha) const {
+void AfterImage::Draw(Painter& painter, const Figure& figure, float alpha) const {
     const Color accent = figure.GetSkin().colors[figure.GetRig().accentColor];
     for (const Ghost& ghost : ghosts_) {
         if (ghost.life == 0) continue;
-        DrawGhost(painter, figure, ghost.bones, view * ghost.placement,
+        DrawGhost(painter, figure, ghost.bones, ghost.placement,
                   accent.Faded(alpha * kFreshAlpha * ghost.life / kLife));
     }
 }

@@ -16,8 +16,7 @@ public:
     /// Ages the copies and, while `leaving`, drops a new one now and then. `placement` is the figure's in the world.
     void Step(const Figure& figure, const Affine& placement, bool leaving, float seconds);
     void Clear();
-    /// `view` maps the world to the painter's space.
-    void Draw(Painter& painter, const Figure& figure, const Affine& view, float alpha) const;
+    void Draw(Painter& painter, const Figure& figure, float alpha) const;
 
 private:
     struct Ghost {

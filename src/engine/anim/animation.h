@@ -58,6 +58,7 @@ struct Animation {
     std::string name;
     float duration = 0;
     float blend = 0;  ///< Seconds over which the pose shown before it melts away.
+    bool movesBones = false;
     std::vector<Curve> curves;
     std::vector<TimedEvent> events;  ///< In order of time.
     std::vector<BoxWindow> boxes;

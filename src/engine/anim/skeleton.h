@@ -7,16 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/track_entry.h"
+#include "engine/anim/tracks.h"
 #include "engine/render/drawable.h"
-#include "engine/scene/ref.h"
 
 namespace ember {
 
 class AfterImage;
-class Collider;
 class Figure;
-class Tracks;
 struct Rig;
 
 /// What a component wants to hear from every track of a skeleton. Any of the three may be left empty.
@@ -35,7 +32,7 @@ enum class BoneId {};
 ///     auto& skeleton = object.Add<Skeleton>("heroes/yi/yi");
 ///     skeleton.BindBox("box", swordBox);
 ///     skeleton.SetAnimation(2, "attack1", false).timeScale = speed;
-class Skeleton : public Drawable {
+class Skeleton : public Drawable, private Tracks::Observer {
 public:
     float timeScale = 1;        ///< Stops or slows everything, cloth included.
     float stateTimeScale = 1;   ///< Multiplies `timeScale` and each entry's own, for the tracks alone.
@@ -107,10 +104,48 @@ public:
 
     void Draw(Painter& painter) const override;
     void Preload(Painter& painter) const override;
-
-protected:
     void OnEnable() override;
     void Animate() override;
+
+private:
+    struct Listener {
+        Ref<Component> owner;
+        std::shared_ptr<const SkeletonListener> calls;  // Shared, so that it may replace itself while it runs.
+    };
+
+    /// An object that follows a bone or is shaped as a box. The name finds its index again in another rig.
+    struct Binding {
+        std::string name;
+        int index = 0;
+        Ref<Object> object;
+        Ref<Collider> collider;
+        const BoxWindow* window = nullptr;
+    };
+
+    void OnStart(TrackEntry& entry) override;
+    void OnEvent(TrackEntry& entry, const std::string& event) override;
+    void OnComplete(TrackEntry& entry) override;
+    bool IsAwake() const override { return IsRunning(); }
+    template <class Callback, class... Args>
+    void Tell(Callback SkeletonListener::*callback, Args&... args);
+
+    Figure& GetFigure() const;
+    /// From the figure's space to the object's.
+    Affine Stance() const;
+    void Pose(float seconds);
+    void PoseAtOnce();
+    void Place(Object& child, const Affine& frame) const;
+    void SwitchBoxes();
+
+    std::unique_ptr<Figure> figure_;
+    std::unique_ptr<AfterImage> ghosts_;
+    Tracks tracks_{*this};
+    std::vector<Listener> listeners_;
+    std::vector<Binding> points_;
+    std::vector<Binding> boxes_;
+    std::optional<Vec2> lastPosition_;  // Unset until the first step after appearing.
+    Color flash_ = kClear;
+    float flashFading_ = 0;
 };
 
 }  // namespace ember

@@ -120,6 +120,7 @@ private:
         }
         if (curve.keys.empty()) return;
         curve.Finish();
+        animation_.movesBones |= channel < rig_.LookAt();
         animation_.curves.push_back(std::move(curve));
     }
 

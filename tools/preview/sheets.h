@@ -1,0 +1,13 @@
+#pragma once
+
+#include "preview/sheet.h"
+
+namespace ember {
+
+// One for each command of main.cpp.
+
+Sheet AnimationSheet(const PreviewOptions& options);
+Sheet LineUpSheet(const PreviewOptions& options);
+Sheet AtlasSheet(const PreviewOptions& options);
+
+}  // namespace ember
