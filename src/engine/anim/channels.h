@@ -14,7 +14,7 @@ struct MotionChannel {
 
 /// For the end of an arm, `X` and `Y` are its angle from the shoulder and its share of the arm's length.
 struct BoneChannel {
-    enum { X, Y, Turn, ScaleX, ScaleY, Bend, Hold, Count };
+    enum { X, Y, Turn, ScaleX, ScaleY, Bend, Hold, Flat, Count };
 };
 
 struct LookChannel {

@@ -8,9 +8,9 @@
 namespace ember {
 namespace {
 
-constexpr Vec2 kRimOffset{-1.5f, 1.3f};
-constexpr Color kShadow = Color::Hex(0x07050f, 0.5f);
-constexpr float kShadowFlatness = 0.15f;
+constexpr Vec2 kRimOffset{-1.2f, 1};
+constexpr Color kShadow = Color::Hex(0x07050f, 0.62f);
+constexpr float kShadowFlatness = 0.18f;
 constexpr float kShadowFadeHeight = 420;
 constexpr float kGhostGlow = 0.55f;
 
@@ -27,11 +27,12 @@ void DrawShadow(Painter& painter, const Figure& figure, const Affine& placement,
     const Vec2 radius = Vec2{1, kShadowFlatness} * (rig.shadow * nearness);
     const Color core = kShadow.Faded(alpha * nearness);
 
-    constexpr int kSides = 16;
+    constexpr int kRows = 12;
     SoftStrip disc(placement);
-    for (int i = 0; i <= kSides; ++i) {
-        const Vec2 spoke = Direction(360.f * i / kSides) * radius;
-        disc.Add(center + spoke * 1.15f, center + spoke * 0.6f, center, core.WithAlpha(0), core.Faded(0.8f), core);
+    for (int i = 0; i <= kRows; ++i) {
+        const Vec2 edge = Direction(180.f * i / kRows);
+        const Vec2 middle = center + Vec2{edge.x * radius.x, 0}, half{0, edge.y * radius.y};
+        disc.Add(middle + half, middle, middle - half, core.WithAlpha(0), core.Faded(edge.y), core.WithAlpha(0));
     }
     disc.Draw(painter, {});
 }

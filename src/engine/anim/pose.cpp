@@ -8,8 +8,13 @@ namespace {
 constexpr float kShortestReach = 0.12f;  // Of a limb's length: no closer can it fold.
 constexpr float kFootLift = 16;          // By this height a foot has left the flat and hangs from its shin.
 constexpr float kHangingFoot = 62;       // Degrees from the shin.
+constexpr float kDeepestDip = -10;
+constexpr float kShortestBlade = 0.3f;
 
 Affine Along(Vec2 origin, Vec2 axis) { return {axis, Perpendicular(Normalized(axis)), origin}; }
+
+/// A swing in a level plane, seen from the side, is a squashed circle.
+Vec2 Flattened(Vec2 v, const float* keyed) { return {v.x, v.y * (1 - keyed[BoneChannel::Flat])}; }
 
 class Solver {
 public:
@@ -20,6 +25,11 @@ public:
         const Bone& bone = rig_.bones[index];
         const float* keyed = Keyed(index);
         Affine frame = Affine::From({0, 0}, keyed[BoneChannel::Turn], Scale(keyed));
+        if (keyed[BoneChannel::Flat] != 0) {
+            frame.x = Flattened(frame.x, keyed);
+            frame.y =
+                Perpendicular(Normalized(frame.x)) * (keyed[BoneChannel::ScaleY] * Sign(keyed[BoneChannel::ScaleX]));
+        }
         if (bone.parent >= 0 && !bone.upright) frame = bones_[bone.parent] * frame;
         frame.origin = Origin(index);
         for (const BonePin& pin : pins) {
@@ -76,7 +86,8 @@ private:
     }
 
     Vec2 HandGoal(const Bone& arm, const float* keyed, Vec2 shoulder, float length) const {
-        const Vec2 free = shoulder + Direction(keyed[BoneChannel::X]) * (keyed[BoneChannel::Y] * length);
+        const Vec2 free =
+            shoulder + Flattened(Direction(keyed[BoneChannel::X]), keyed) * (keyed[BoneChannel::Y] * length);
         if (arm.target < 0 || keyed[BoneChannel::Hold] == 0) return free;
 
         // A grip out of reach slides along the haft toward the other hand, instead of letting go.
@@ -104,6 +115,15 @@ void MoveWhole(const Rig& rig, std::span<const float> channels, std::span<Affine
     for (Affine& bone : bones) bone = motion * bone;
 }
 
+void KeepAboveGround(const Rig& rig, int tip, std::span<Affine> bones) {
+    const int parent = rig.bones[tip].parent;
+    if (parent < 0 || bones[tip].origin.y >= kDeepestDip) return;
+    const Vec2 pivot = bones[parent].origin;
+    const float share = std::max(InverseLerp(pivot.y, bones[tip].origin.y, kDeepestDip), kShortestBlade);
+    bones[parent].x *= share;
+    bones[tip].origin = Lerp(pivot, bones[tip].origin, share);
+}
+
 }  // namespace
 
 void SolvePose(const Rig& rig, std::span<float> channels, std::span<const BonePin> pins, std::vector<Affine>& bones) {
@@ -124,6 +144,9 @@ void SolvePose(const Rig& rig, std::span<float> channels, std::span<const BonePi
         }
     }
     MoveWhole(rig, channels, bones);
+    for (int bone = 0; bone < std::ssize(bones); ++bone) {
+        if (rig.bones[bone].aboveGround) KeepAboveGround(rig, bone, bones);
+    }
 }
 
 Affine BuiltFrame(const Rig& rig, std::span<const Affine> bones, int bone) {

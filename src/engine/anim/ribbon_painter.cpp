@@ -8,28 +8,49 @@ namespace ember {
 namespace {
 
 constexpr int kRows = SoftStrip::kMostRows;
+constexpr int kRoughRows = 12;
 constexpr float kHalo = 11;         // Pixels of glow beyond the tip's path.
 constexpr float kEdgeShare = 0.2f;  // Of the ribbon's width, the white-hot part.
 
 struct Row {
+    float time;
     Vec2 inner;
     Vec2 outer;
     float distance;  // Along the tip's path, from the tail.
 };
 
-std::array<Row, kRows> Trace(const Figure& figure, const Animation& animation, const Ribbon& ribbon, float from,
-                             float to) {
+/// Poses the figure at each row's time.
+void Trace(const Figure& figure, const Animation& animation, const Ribbon& ribbon, std::span<Row> rows) {
     static std::vector<float> channels;
     static std::vector<Affine> bones;
-    std::array<Row, kRows> rows;
-    for (int i = 0; i < kRows; ++i) {
+    const Row* previous = nullptr;
+    for (Row& row : rows) {
         channels.assign(figure.Channels().begin(), figure.Channels().end());
-        animation.Apply(Lerp(from, to, i / (kRows - 1.f)), channels);
+        animation.Apply(row.time, channels);
         SolvePose(figure.GetRig(), channels, {}, bones);
         const Affine blade = BuiltFrame(figure.GetRig(), bones, ribbon.bone);
-        const Vec2 tip = blade.Point(ribbon.to);
-        rows[i] = {blade.Point(ribbon.from), tip, i > 0 ? rows[i - 1].distance + Distance(rows[i - 1].outer, tip) : 0};
+        row.inner = blade.Point(ribbon.from);
+        row.outer = blade.Point(ribbon.to);
+        row.distance = previous ? previous->distance + Distance(previous->outer, row.outer) : 0;
+        previous = &row;
     }
+}
+
+/// Most of the way is covered in a small part of the time, so a rough pass first finds where the rows are needed.
+std::array<Row, kRows> TraceEvenly(const Figure& figure, const Animation& animation, const Ribbon& ribbon, float from,
+                                   float to) {
+    std::array<Row, kRoughRows> rough;
+    for (int i = 0; i < kRoughRows; ++i) rough[i].time = Lerp(from, to, i / (kRoughRows - 1.f));
+    Trace(figure, animation, ribbon, rough);
+
+    std::array<Row, kRows> rows;
+    for (int i = 0, next = 1; i < kRows; ++i) {
+        const float distance = rough.back().distance * i / (kRows - 1);
+        while (next < kRoughRows - 1 && rough[next].distance < distance) ++next;
+        const Row &before = rough[next - 1], &after = rough[next];
+        rows[i].time = Lerp(before.time, after.time, InverseLerp(before.distance, after.distance, distance));
+    }
+    Trace(figure, animation, ribbon, rows);
     return rows;
 }
 
@@ -64,7 +85,7 @@ void DrawRibbons(Painter& painter, const Figure& figure, const Affine& placement
             const float tail = std::max(window.start, sweep.time - ribbon.life);
             if (head <= tail) continue;
             const float age = (sweep.time - head) / ribbon.life;
-            DrawCrescent(painter, placement, Trace(figure, *sweep.animation, ribbon, tail, head),
+            DrawCrescent(painter, placement, TraceEvenly(figure, *sweep.animation, ribbon, tail, head),
                          figure.GetSkin().colors[ribbon.color] * tint, 1 - age * age);
         }
     }

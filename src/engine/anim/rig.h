@@ -26,6 +26,7 @@ struct Bone {
     BoneKind kind = BoneKind::Plain;
     Vec2 size{1, 1};       ///< The build: stretches the bone's pictures and its children's places, not the children.
     bool upright = false;  ///< Its turn is measured from the figure, not from its parent.
+    bool aboveGround = false;  ///< Its parent is foreshortened rather than let it dip below the feet.
     float sway = 0;
     int target = -1;   ///< The bone that an arm holds or a plain bone looks at, as far as its `Hold` channel says.
     float length = 0;  ///< Of a limb's upper or lower bone, before the build.

@@ -47,8 +47,9 @@ private:
         }
         if (IsLimb(fields)) return ReadLimb(fields, bone);
 
-        fields.AllowOnly({"parent", "at", "z", "size", "turn", "scale", "upright", "sway", "looksAt"});
+        fields.AllowOnly({"parent", "at", "z", "size", "turn", "scale", "upright", "sway", "looksAt", "aboveGround"});
         bone.upright = fields.Get("upright", false);
+        bone.aboveGround = fields.Get("aboveGround", false);
         bone.sway = fields.Get("sway", 0.f);
         bone.target = Link(fields, "looksAt");
         float* setup = Add(bone, fields.Get("at", Vec2{0, 0}));
@@ -88,7 +89,7 @@ private:
     float* Add(const Bone& bone, Vec2 at) {
         const int first = rig_.BoneAt(static_cast<int>(rig_.bones.size()));
         rig_.bones.push_back(bone);
-        rig_.setup.insert(rig_.setup.end(), {at.x, at.y, 0, 1, 1, 0, 0});
+        rig_.setup.insert(rig_.setup.end(), {at.x, at.y, 0, 1, 1, 0, 0, 0});
         rig_.channelKinds.resize(rig_.setup.size());
         rig_.channelKinds[first + BoneChannel::Turn] = ChannelKind::Angle;
         return &rig_.setup[first];

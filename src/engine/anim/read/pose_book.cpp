@@ -11,10 +11,10 @@ struct Property {
 constexpr Property kMotion[] = {{"spin", MotionChannel::Spin}, {"flip", MotionChannel::StretchX}};
 constexpr Property kLook[] = {{"alpha", LookChannel::Alpha}, {"flash", LookChannel::Flash}};
 constexpr Property kOfSlot[] = {{"alpha", SlotChannel::Alpha}, {"glow", SlotChannel::Glow}};
-constexpr Property kOfBone[] = {{"", BoneChannel::Turn},         {"turn", BoneChannel::Turn},
-                                {"x", BoneChannel::X},           {"y", BoneChannel::Y},
-                                {"scaleX", BoneChannel::ScaleX}, {"scaleY", BoneChannel::ScaleY},
-                                {"bend", BoneChannel::Bend},     {"hold", BoneChannel::Hold}};
+constexpr Property kOfBone[] = {
+    {"", BoneChannel::Turn},     {"turn", BoneChannel::Turn},     {"x", BoneChannel::X},
+    {"y", BoneChannel::Y},       {"scaleX", BoneChannel::ScaleX}, {"scaleY", BoneChannel::ScaleY},
+    {"bend", BoneChannel::Bend}, {"hold", BoneChannel::Hold},     {"flat", BoneChannel::Flat}};
 
 std::optional<int> Lookup(std::span<const Property> properties, std::string_view name) {
     const int index = IndexOfName(properties, name);
