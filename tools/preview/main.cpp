@@ -16,6 +16,7 @@ constexpr Command kCommands[] = {
     {"rig", "RIG [ANIMATION...]  [--skin NAME] [--frames N] [--travel UNITS_A_SECOND]", AnimationSheet},
     {"lineup", "RIG[:SKIN]...  [--animation NAME] [--time SECONDS]", LineUpSheet},
     {"atlas", "ATLAS...", AtlasSheet},
+    {"effect", "FILE[#EFFECT]...  [--frames N] [--travel UNITS_A_SECOND]", EffectSheet},
 };
 
 int Run(const PreviewOptions& options) {

@@ -9,5 +9,6 @@ namespace ember {
 Sheet AnimationSheet(const PreviewOptions& options);
 Sheet LineUpSheet(const PreviewOptions& options);
 Sheet AtlasSheet(const PreviewOptions& options);
+Sheet EffectSheet(const PreviewOptions& options);
 
 }  // namespace ember

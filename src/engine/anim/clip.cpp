@@ -10,7 +10,7 @@ namespace {
 ClipTrack ReadTrack(const std::string& target, const Json& json, float length) {
     json.AllowOnly({"x", "y", "angle", "scale", "scaleX", "scaleY", "alpha", "color", "shown"});
     const auto curve = [&](std::string_view key) {
-        return json.Has(key) ? ReadCurve<float>(json[key], length) : Curve<float>{};
+        return json.Has(key) ? ReadCurve<float>(json[key], length) : ValueCurve<float>{};
     };
     return {.target = target == "." ? "" : target,
             .x = curve("x"),
@@ -19,7 +19,7 @@ ClipTrack ReadTrack(const std::string& target, const Json& json, float length) {
             .scaleX = curve(json.Has("scaleX") ? "scaleX" : "scale"),
             .scaleY = curve(json.Has("scaleY") ? "scaleY" : "scale"),
             .alpha = curve("alpha"),
-            .color = json.Has("color") ? ReadCurve<Color>(json["color"], length) : Curve<Color>{},
+            .color = json.Has("color") ? ReadCurve<Color>(json["color"], length) : ValueCurve<Color>{},
             .shown = json.Get("shown", std::vector<float>{})};
 }
 

@@ -11,8 +11,8 @@ namespace ember {
 /// What a clip does to one object. A curve without keys leaves its property alone.
 struct ClipTrack {
     std::string target;  ///< The name of a descendant; empty for the player's own object.
-    Curve<float> x, y, angle, scaleX, scaleY, alpha;
-    Curve<Color> color;
+    ValueCurve<float> x, y, angle, scaleX, scaleY, alpha;
+    ValueCurve<Color> color;
     std::vector<float> shown;  ///< Times at which the object is shown and hidden in turn.
 };
 

@@ -5,7 +5,7 @@
 namespace ember {
 namespace {
 
-using Keys = std::vector<Curve<Json>::Key>;
+using Keys = std::vector<ValueCurve<Json>::Key>;
 
 std::optional<Ease> FindEase(const Json& json) {
     if (!json.IsString()) return std::nullopt;

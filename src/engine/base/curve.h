@@ -10,7 +10,7 @@ namespace ember {
 
 /// A value keyed over time, which holds its first and last key outside them.
 template <class T>
-struct Curve {
+struct ValueCurve {
     struct Key {
         float time;
         T value;
@@ -39,11 +39,12 @@ struct Curve {
 ///     {"0": 0, "0.2": [1, "back"], "1": 0}      values by time, each with its own ease if wanted
 ///
 /// An ease is "in", "out", "inout", "back" or the name of an `Ease`.
-std::vector<Curve<Json>::Key> ReadCurveKeys(const Json& json, float length);
+std::vector<ValueCurve<Json>::Key> ReadCurveKeys(const Json& json, float length);
 
 template <class T>
-Curve<T> ReadCurve(const Json& json, float length = 1, const std::function<T(const Json&)>& readValue = &Json::As<T>) {
-    Curve<T> curve;
+ValueCurve<T> ReadCurve(const Json& json, float length = 1,
+                        const std::function<T(const Json&)>& readValue = &Json::As<T>) {
+    ValueCurve<T> curve;
     for (const auto& key : ReadCurveKeys(json, length))
         curve.keys.push_back({key.time, readValue(key.value), key.ease});
     return curve;

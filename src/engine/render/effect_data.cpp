@@ -127,7 +127,7 @@ EffectLayer ReadLayer(const Json& json, const Nesting& nesting) {
     field("glow", layer.glow);
 
     const auto curve = [&](std::string_view key) {
-        return json.Has(key) ? ReadCurve<float>(json[key]) : Curve<float>{};
+        return json.Has(key) ? ReadCurve<float>(json[key]) : ValueCurve<float>{};
     };
     layer.x = curve("x");
     layer.y = curve("y");

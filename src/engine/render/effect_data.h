@@ -46,8 +46,8 @@ struct EffectLayer {
     bool align = false, mirror = false;
     float squash = 1, glow = 0;
 
-    Curve<float> x, y, reach, turn, scale, scaleX, scaleY, alpha;
-    Curve<Color> color;
+    ValueCurve<float> x, y, reach, turn, scale, scaleX, scaleY, alpha;
+    ValueCurve<Color> color;
 
     bool Endless() const { return hold || bursts == std::numeric_limits<int>::max(); }
 
