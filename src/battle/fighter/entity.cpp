@@ -75,7 +75,7 @@ Tween Entity::Push(float distance, float seconds) {
 
 void Entity::CreateHitVfx(EffectType type, float directionEffect) {
     anim->skeleAnim->Flash();
-    if (type == EffectType::None) return;
+    if (type == EffectType::None) return AudioManager::instance->PlayAudio("hit");
     Object& effect = EffectPooler::ins->GetObject(type, hitPoint->Position() + Vec2{Scatter(), Scatter()});
     effect.SetLocalScale({directionEffect, 1});
     EffectPooler::ins->ReturnPool(effect, kHitEffectSeconds);
@@ -83,7 +83,7 @@ void Entity::CreateHitVfx(EffectType type, float directionEffect) {
 
 void Entity::CreateDamageTxt(float damage, bool isCrit) {
     if (damage == 0) return;
-    AudioManager::instance->PlayAudio(isCrit ? "hit_crit" : hurtSound);
+    if (isCrit) AudioManager::instance->PlayAudio("hit_crit");
     Object& number = CreateFloatingText(isCrit ? EffectType::CritDamageText : EffectType::DamageTxt);
     number.Get<DamageText>().SetUp(damage, numberTint);
 }

@@ -17,8 +17,7 @@ public:
     Ref<EntityPlayAnimation> anim;  ///< Found on the same object at creation.
     Ref<Object> hitPoint;           ///< Where hit effects, numbers and buff markers appear.
     float decreaseDamage = 0;       ///< The share taken off every incoming hit.
-    std::string_view hurtSound = "hit";
-    Color numberTint;  ///< Of the damage numbers over this fighter.
+    Color numberTint;               ///< Of the damage numbers over this fighter.
     bool isThrownAway = false;
     bool isKeepAway = false;         ///< Being juggled: the one time a thrown fighter can be hit.
     bool isDeathInKeepAway = false;  ///< Killed in the air; dies on landing.
@@ -42,9 +41,8 @@ public:
     void Buff(Stat& stat, float factor, float seconds, std::string_view kind = {});
     void KillKnockBackTween() { knockBackTween_.Kill(); }
 
-    /// Flashes the figure and shows the effect, if there is one.
+    /// Flashes the figure and shows the effect, which brings its sound; without one there is a plain thud.
     void CreateHitVfx(EffectType type, float directionEffect);
-    /// Shows the number and sounds the hit.
     void CreateDamageTxt(float damage, bool isCrit);
     /// Takes a floating text from the effect pool, a little above the hit point.
     Object& CreateFloatingText(EffectType type);

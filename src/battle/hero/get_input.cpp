@@ -8,6 +8,7 @@ namespace ember {
 namespace {
 
 constexpr float kSlowStartShare = 0.5f;
+constexpr float kEarlyAttackSeconds = 0.2f;  // An attack pressed this long before the hero is free still counts.
 
 int MoveDirection() { return InputManager::Instance().MoveDirection(); }
 
@@ -42,14 +43,14 @@ void GetInput::GetInputInAndroid() {
         anim->direction = direction;
     }
     if (QueueCombo()) return;
+    if (Pressed(BattleButton::A)) earlyAttackUntil_ = GameTime() + kEarlyAttackSeconds;
     NoteTurn();
     UseSpellAndMastery();
 }
 
 bool GetInput::StartAction() {
     if (WantsAttack()) {
-        OnAfterUsingKey(Command::A_Down);
-        anim->PlayNormalAttack();
+        StartAttack();
         return true;
     }
     for (const Skill skill : kSkills) {
@@ -58,6 +59,14 @@ bool GetInput::StartAction() {
         return true;
     }
     return false;
+}
+
+bool GetInput::WantsAttack() const { return Pressed(BattleButton::A) || GameTime() < earlyAttackUntil_; }
+
+void GetInput::StartAttack() {
+    earlyAttackUntil_ = 0;
+    OnAfterUsingKey(Command::A_Down);
+    anim->PlayNormalAttack();
 }
 
 bool GetInput::WantsSkill(Skill skill) const {
@@ -118,13 +127,12 @@ bool GetInput::AttackInAir() {
     Status& status = player->status;
     Body& body = *anim->rb;
     if (status.isCanAttackInJump && WantsAttack()) {
-        OnAfterUsingKey(Command::A_Down);
         airSpeed_ = body.Velocity().x;
         body.SetGravityScale(0);
         body.SetVelocity({0, 0});
         status.isEndOfAttackJump = status.isCanAttackInJump = false;
         status.isAttackOnJump = true;
-        anim->PlayNormalAttack();
+        StartAttack();
         return true;
     }
     if (status.isAttackOnJump && status.isEndOfAttackJump) {

@@ -49,7 +49,7 @@ protected:
     /// The press of a ready skill: starts its cool-down, unless the driver lists it as self-timed, and plays it.
     virtual void A_InputSkill(Skill skill);
     /// Whether the attack button is asking for a hit.
-    virtual bool WantsAttack() const { return Pressed(BattleButton::A); }
+    virtual bool WantsAttack() const;
     /// Takes an attack press for the next hit of the combo. True while a hit that can chain is playing.
     virtual bool QueueCombo();
 
@@ -67,7 +67,9 @@ private:
     void StepForward(float speedShare);
     bool AttackInAir();
     void NoteTurn();
+    void StartAttack();
 
+    double earlyAttackUntil_ = 0;
     float timeToRun_ = 0;
     float airSpeed_ = 0;  // The sideways speed that an air attack has put aside.
 };

@@ -53,6 +53,7 @@ void Player::TakenDamage(float damage, float directionEffect, EffectType type, b
     CreateDamageTxt(damage, isCrit);
 
     if (status.curHealth <= 0) return Dead();
+    AudioManager::instance->PlayAudio("hero_hurt");
     ApplyEffect(state, time, directionOrValue);
 }
 
@@ -133,7 +134,6 @@ void Player::Enter(Vec2 position) {
     isSwapping = false;
     object.SetPosition(position);
     object.Show();
-    driver->Return();
     UpdateHealth();
 }
 

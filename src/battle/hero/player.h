@@ -62,7 +62,7 @@ public:
 
     /// Stops all the hero is doing ahead of a swap. From now until `Enter` he takes neither input nor hits.
     void Leave();
-    /// Shows the hero there, idle and in control.
+    /// Shows the hero there. The roster announces him, and then gives him the control.
     void Enter(Vec2 position);
     bool CanLeave() const;
     /// Keeps hits off during a swap, apart from `status.isImmortal`, which is the kit's to set and clear.

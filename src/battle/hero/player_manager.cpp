@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/fighter/entity_play_animation.h"
 #include "battle/fighter/fight.h"
 #include "battle/hero/hero_rules.h"
+#include "battle/hero/player_play_animation.h"
 #include "battle/hud/on_play_manager.h"
 #include "core/events/event_bus.h"
 #include "core/helpers/game_helper.h"
@@ -73,6 +73,7 @@ void PlayerManager::Field(const std::vector<PlayerHeroInfor>& records) {
     p->Enter(start);
     DrawExperience();
     PostEvent<EventID::OnChangePlayer>(p->object);
+    p->driver->Return();
 }
 
 void PlayerManager::Disband() {
@@ -129,6 +130,7 @@ void PlayerManager::ChangeHero(float seconds, Action atChange) {
         atChange();
         DrawExperience();
         PostEvent<EventID::OnSwapHero>();
+        p->driver->Return();
     });
 }
 

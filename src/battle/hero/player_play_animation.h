@@ -61,7 +61,7 @@ public:
     /// Sets the body going the way the hero faces, unless he is held in place.
     void Dash(float unitsPerSecond);
 
-    /// For `Player::Leave` and `Player::Enter`.
+    /// For `Player::Leave` and the roster.
     void Leave();
     void Return();
 

@@ -9,7 +9,6 @@
 #include "battle/hud/skill_panel.h"
 #include "core/events/event_bus.h"
 #include "core/pools/poolers.h"
-#include "core/services/audio_manager.h"
 #include "core/services/manager_ads.h"
 #include "core/tables/enemy_tables.h"
 
@@ -119,10 +118,7 @@ void OnPlayManager::ShowSwapBtn(bool isShow) { heroPlate_->swapBtn->SetActive(is
 void OnPlayManager::ShowPykeMauAo(const HealthInfor& info) { heroPlate_->ShowGreyHealth(info.Share()); }
 void OnPlayManager::ShowPyke_W(bool isShow) { veil_->SetActive(isShow); }
 
-void OnPlayManager::ShowOnLevelUp() {
-    AudioManager::instance->PlayAudio("level_up");
-    heroPlate_->ShowLevelUp(PlayerManager::ins->CurShowHero().level);
-}
+void OnPlayManager::ShowOnLevelUp() { heroPlate_->ShowLevelUp(PlayerManager::ins->CurShowHero().level); }
 
 void OnPlayManager::HiddenPoolers() {
     PlayerObjPooler::ins->HideAll();
