@@ -5,14 +5,14 @@
 namespace ember {
 namespace {
 
-float Rate(const Key& from, const Key& to) {
+float Rate(const Keyframe& from, const Keyframe& to) {
     return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
 }
 
 /// The harmonic mean of the two rates, and none at a turning point: the slope that cannot overshoot.
 float SlopeBetween(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
 
-float Between(const Key& from, const Key& to, float time) {
+float Between(const Keyframe& from, const Keyframe& to, float time) {
     const float span = to.time - from.time;
     const float t = (time - from.time) / span;
     switch (to.ease) {
@@ -31,7 +31,7 @@ float Between(const Key& from, const Key& to, float time) {
 }  // namespace
 
 void Curve::Finish() {
-    if (std::ranges::all_of(keys, [&](const Key& key) { return key.value == keys[0].value; })) {
+    if (std::ranges::all_of(keys, [&](const Keyframe& key) { return key.value == keys[0].value; })) {
         keys.resize(1);
         return;
     }

@@ -12,7 +12,7 @@ namespace ember {
 /// How a curve arrives at a key. `Smooth` flows through it without ever overshooting, so a planted foot stays put.
 enum class KeyEase : uint8_t { Smooth, Linear, In, Out, InOut, Back, Step };
 
-struct Key {
+struct Keyframe {
     float time = 0;
     float value = 0;
     KeyEase ease = KeyEase::Smooth;
@@ -22,7 +22,7 @@ struct Key {
 /// The keys of one channel, in order of time.
 struct Curve {
     int channel = 0;
-    std::vector<Key> keys;
+    std::vector<Keyframe> keys;
 
     /// Works out the slopes, and drops all keys but one if they are equal. Call once the keys are in.
     void Finish();
