@@ -1,6 +1,9 @@
 #include "engine/platform/display.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/base/fatal.h"
 #include "engine/platform/screen.h"
@@ -20,9 +23,18 @@ SDL_Renderer* CreateGlRenderer(SDL_Window* window) {
     return nullptr;
 }
 
+/// Once glibc has seen a block the size of a sheet freed, it keeps such blocks for itself unless its limit is pinned.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 Display::Video::Video() {
+    ReturnLargeBlocksToTheSystem();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fatal("there is no display to open a window on ({})", SDL_GetError());
 

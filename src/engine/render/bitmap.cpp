@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/fatal.h"
 
@@ -18,7 +19,20 @@ Bitmap::Bitmap(SDL_Surface* surface, const std::string& source) : surface_(surfa
     if (!surface_) Fatal("{}: {}", source, SDL_GetError());
 }
 
-Bitmap Bitmap::Load(const std::string& path) { return {IMG_Load(path.c_str()), path}; }
+Bitmap Bitmap::Load(const std::string& path) {
+    SDL_Surface* file = IMG_Load(path.c_str());
+    if (!file || file->format->format != SDL_PIXELFORMAT_ABGR8888) return {file, path};
+
+    // Red and blue change places where they lie: converting would hold a second copy of a whole sheet.
+    Bitmap bitmap(
+        SDL_CreateRGBSurfaceWithFormatFrom(file->pixels, file->w, file->h, 32, file->pitch, SDL_PIXELFORMAT_ARGB8888),
+        path);
+    bitmap.pixelOwner_ = {file, SDL_FreeSurface};
+    for (int y = 0; y < file->h; ++y) {
+        for (std::uint32_t& pixel : bitmap.Row(y)) pixel = (pixel & 0xff00ff00) | std::rotl(pixel & 0x00ff00ff, 16);
+    }
+    return bitmap;
+}
 
 void Bitmap::SavePng(const std::string& path) const {
     if (IMG_SavePNG(Surface(), path.c_str()) != 0) Fatal("cannot write {}: {}", path, SDL_GetError());

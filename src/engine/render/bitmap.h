@@ -42,7 +42,10 @@ public:
     void Premultiply();
 
 private:
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
+    using OwnedSurface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+    OwnedSurface pixelOwner_{nullptr, nullptr};  // Only when `surface_` borrows its pixels.
+    OwnedSurface surface_;
 };
 
 }  // namespace ember
