@@ -1,0 +1,60 @@
+#include "menu/menu.h"
+
+#include "menu/shell/header_manager.h"
+#include "menu/shell/home_page.h"
+#include "menu/shell/setting_controller.h"
+#include "menu/shell/ui_controller.h"
+
+namespace ember {
+namespace {
+
+/// A hidden widget that covers the screen, for `build` to fill. Pages lie in front of the header and the left column,
+/// so that their own popups cover those too.
+Object& AddPage(Object& root, std::string name, const Template& build = {}) {
+    Object& page = AddWidget(root, std::move(name)).object;
+    page.Hide();
+    if (build) build(page);
+    return page;
+}
+
+void AddPages(Object& root, UIController& ui) {
+    ui.campaignModeUI = AddPage(root, "campaignModeUI");
+
+    ui.bossModeUI = AddPage(root, "bossModeUI");
+
+    ui.defenseModeUI = AddPage(root, "defenseModeUI");
+
+    ui.overviewUI = AddPage(root, "overviewUI");
+
+    ui.gearUI = AddPage(root, "gearUI");
+
+    ui.spellUI = AddPage(root, "spellUI");
+
+    ui.dailyQuestUI = AddPage(root, "dailyQuestUI");
+
+    ui.storeUI = AddPage(root, "storeUI");
+}
+
+void AddPopups(Object& root, UIController& ui) {
+    ui.luckySpineUI = AddPage(root, "luckySpineUI");
+
+    ui.fullHeroUI = AddPage(root, "fullHeroUI");
+
+    ui.dailyGiftUI = AddPage(root, "dailyGiftUI");
+}
+
+}  // namespace
+
+UIController& BuildMenu(Object& root) {
+    MakeCanvas(root, CanvasLayer::Menu).blocksTouches = true;
+    auto& ui = root.Add<UIController>();
+    BuildHomePage(ui);
+    HeaderManager& header = BuildHeader(root);
+    ui.headerUI = header.object;
+    AddPages(root, ui);
+    AddPopups(root, ui);
+    header.settingPopup = BuildSettings(root).object;
+    return ui;
+}
+
+}  // namespace ember
