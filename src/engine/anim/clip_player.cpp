@@ -2,25 +2,32 @@
 
 #include "engine/anim/clip.h"
 #include "engine/base/fatal.h"
-#include "engine/render/drawable.h"
+#include "engine/ui/widget.h"
 
 namespace ember {
 namespace {
+
+void Move(Object& target, const ClipTrack& track, float time) {
+    if (track.x.keys.empty() && track.y.keys.empty()) return;
+    const auto keyed = [&](Vec2 now) { return Vec2{track.x.At(time, now.x), track.y.At(time, now.y)}; };
+    if (auto* widget = target.Find<Widget>()) return widget->SetAnchoredPosition(keyed(widget->AnchoredPosition()));
+    target.SetLocalPosition(keyed(target.LocalPosition()));
+}
 
 void Tint(Object& target, const ClipTrack& track, float time) {
     for (Component* component : target.Components()) {
         auto* drawable = dynamic_cast<Drawable*>(component);
         if (!drawable) continue;
         drawable->color = track.color.At(time, drawable->color);
-        drawable->color.a = Clamp01(track.alpha.At(time, drawable->color.a));
+        auto* widget = dynamic_cast<Widget*>(drawable);
+        float& alpha = widget ? widget->opacity : drawable->color.a;
+        alpha = Clamp01(track.alpha.At(time, alpha));
     }
 }
 
 void Apply(const ClipTrack& track, Object& target, float time) {
-    const Vec2 position = target.LocalPosition(), scale = target.LocalScale();
-    if (!track.x.keys.empty() || !track.y.keys.empty()) {
-        target.SetLocalPosition({track.x.At(time, position.x), track.y.At(time, position.y)});
-    }
+    const Vec2 scale = target.LocalScale();
+    Move(target, track, time);
     target.SetLocalRotation(track.angle.At(time, target.LocalRotation()));
     target.SetLocalScale({track.scaleX.At(time, scale.x), track.scaleY.At(time, scale.y)});
     Tint(target, track, time);

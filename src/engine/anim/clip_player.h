@@ -15,7 +15,7 @@ struct ClipSet;
 /// Plays the keyed clips of a `*.clips.json` file (see docs/clips.md) on its object and that object's descendants.
 /// Clips move, turn, scale, tint, show and hide whole objects; figures have skeletons instead.
 ///
-///     banner.Add<ClipPlayer>("modes/defense/banner", "wave").On("end", [&banner] { banner.SetActive(false); });
+///     banner.Add<ClipPlayer>("modes/banner", "wave").On("end", [&banner] { banner.Hide(); });
 class ClipPlayer : public Component {
 public:
     float speed = 1;

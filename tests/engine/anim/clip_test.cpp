@@ -3,6 +3,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
+#include "engine/ui/widget.h"
 
 namespace ember {
 namespace {
@@ -59,6 +60,14 @@ TEST_F(ClipTest, NoEventIsSkippedAtSpeedUntilAListenerReplacesTheClip) {
     world.Step();
     EXPECT_EQ(log, "te");
     EXPECT_FLOAT_EQ(root.FindChild("arm")->LocalPosition().x, 5);
+}
+
+TEST_F(ClipTest, AWidgetKeepsItsKeyedPlaceWhenLaidOutAgain) {
+    Widget& arm = root.FindChild("arm")->Add<Widget>();
+    player.Play("slide", 0.5f);
+    arm.Hide();
+    arm.Show();
+    EXPECT_FLOAT_EQ(arm.object.LocalPosition().x, 5);
 }
 
 TEST(ShippedClips, AllLoad) {
