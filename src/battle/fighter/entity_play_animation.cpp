@@ -1,5 +1,6 @@
 #include "battle/fighter/entity_play_animation.h"
 
+#include "battle/fighter/stun_stars.h"
 #include "core/screen/resolution.h"
 
 namespace ember {
@@ -19,6 +20,7 @@ void EntityPlayAnimation::OnCreate() {
     skeleAnim = object.Get<Skeleton>();
     rb = object.Get<Body>();
     entity = object.Get<Entity>();
+    object.Add<StunStars>(*entity, *skeleAnim);
     skeleAnim->Listen(*this, {.onStart = [this](TrackEntry& entry) { OnStart(entry); },
                               .onEvent = [this](TrackEntry& entry, const std::string& name) { OnEvent(entry, name); },
                               .onComplete = [this](TrackEntry& entry) { OnComplete(entry); }});
