@@ -99,6 +99,14 @@ TEST_F(Ui, PlacesFollowTheirParentsSize) {
     EXPECT_EQ(corner.ScreenBounds(), (Rect{{-710, -335}, {-670, -305}}));
 }
 
+TEST_F(Ui, PartsMadeByAConstructorArePlacedInTheirOwnWidget) {
+    struct Framed : Widget {
+        Widget& inside = AddWidget(object, "inside", Place::Fill(10));
+        using Widget::Widget;
+    };
+    EXPECT_EQ(AddWidget<Framed>(canvas, "framed", Place::Sized(100, 60)).inside.Size(), Vec2(80, 40));
+}
+
 TEST_F(Ui, RowsCloseUpAroundHiddenChildren) {
     auto& row = AddWidget<Layout>(canvas, "row", Place::Sized(500, 100), Flow::Row(10));
     Widget& wide = AddWidget(row, "wide", Place::Sized(100, 40));

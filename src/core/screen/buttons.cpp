@@ -25,7 +25,7 @@ void AddFace(ButtonVfx& button, const Place& strip, std::string_view text, std::
     Widget& face = AddWidget(button, "face", strip);
     const float iconSize = icon.empty() ? 0 : style.letters.size * 1.3f;
     if (!icon.empty()) button.icon = AddImage(face, "icon", Place::Left({0, 0}, {iconSize, iconSize}), icon);
-    button.label = AddText(face, "label", Place::Inset(iconSize, 0, 0, 0), text, style);
+    button.label = AddText(face, "label", Place::Inset(iconSize * 1.15f, 0, 0, 0), text, style);
 }
 
 LabelStyle Lettering(float size) { return theme::kLabel.Face(Font::BoldItalic).Size(std::round(size)); }
@@ -64,7 +64,7 @@ void ButtonVfx::Click() {
 ButtonVfx& AddButton(Host parent, std::string name, const Place& place, std::string_view text, ButtonStyle style,
                      std::string_view icon) {
     auto& button = AddWidget<ButtonVfx>(parent, std::move(name), place);
-    const float size = std::clamp(button.Size().y * 0.46f, 20.f, 34.f);
+    const float size = std::clamp(button.Size().y * 0.43f, 20.f, 34.f);
     AddFace(button, Place::Inset(kPadding, 0, kPadding, 2), text, icon, Lettering(size));
     button.SetStyle(style);
     return button;

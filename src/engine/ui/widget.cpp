@@ -58,6 +58,12 @@ void Widget::Draw(Painter& painter) const {
     if (masks) painter.Clip(ScreenBounds());
 }
 
+void Widget::OnEnable() {
+    Settle();
+    // Children made by a constructor could not find this widget: it was not on its object yet.
+    SettleChildren(object);
+}
+
 void Widget::Settle() {
     const Widget* parent = object.Parent() ? object.Parent()->FindInParents<Widget>() : nullptr;
     const Vec2 room = parent ? parent->size_ : Vec2{0, 0};

@@ -53,7 +53,7 @@ public:
     Tween SlideTo(Vec2 anchoredPosition, float seconds);
 
     void Draw(Painter& painter) const final;
-    void OnEnable() override { Settle(); }
+    void OnEnable() override;
 
     // What `UiInput` tells the widget that takes a touch. Points are from the centre of the screen.
 

@@ -12,12 +12,12 @@ Widget& AddHeroBlock(HeaderManager& header) {
     header.mainHeroAvatar =
         AddWidget<Avatar>(button, "mainHeroAvatar", Place::TopLeft({-4, -3}, {86, 86}), theme::kGold);
     header.supportHeroAvatar =
-        AddWidget<Avatar>(button, "supportHeroAvatar", Place::TopLeft({58, -46}, {48, 48}), theme::kLilac);
+        AddWidget<Avatar>(button, "supportHeroAvatar", Place::TopLeft({54, -52}, {44, 44}), theme::kLilac);
     header.heroNameTxt =
         AddText(button, "heroNameTxt", Place::TopLeft({98, -11}, {130, 30}), "", theme::kLabel.Size(26).Left());
     header.heroLevelTxt = AddText(button, "heroLevelTxt", Place::TopRight({0, -13}, {76, 28}), "",
                                   theme::kLabel.Size(21).Tint(theme::kGold).Right());
-    header.expBar = AddBar(button, "expBar", Place::TopRight({2, -46}, {202, 16}), theme::kBlue);
+    header.expBar = AddBar(button, "expBar", Place::TopRight({2, -46}, {214, 16}), theme::kBlue);
 
     header.backBtn =
         AddButton(block, "backBtn", Place::Right({-30, 1}, {146, 60}), "BACK", ButtonStyle::Plain, "ui/icons#back");

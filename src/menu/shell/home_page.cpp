@@ -27,7 +27,10 @@ void HomePage::OnDisable() { pageShade->FadeTo(1, kShadeSeconds); }
 void HomePage::LateUpdate() {
     const SaveState& save = *GameManager::ins;
     const Look look{save.HeroIn(HeroEquipState::MainHero)->type, save.colorCharacter};
-    if (std::exchange(shown_, look) != look) ShowHeroFigure(*hero, look.hero);
+    if (std::exchange(shown_, look) != look) {
+        ShowHeroFigure(*hero, look.hero);
+        ShowHeroFigure(*traveller, look.hero);
+    }
 
     const int next = std::min(save.maxCampaignLevelPass, kLastLevel - 1);
     ShowCard(campaign, 0, fmt::format("Stage {} - Level {}", next / kLevelsPerStage + 1, next % kLevelsPerStage + 1));

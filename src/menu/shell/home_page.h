@@ -18,6 +18,7 @@ public:
     };
 
     Ref<Skeleton> hero;
+    Ref<Skeleton> traveller;  ///< The same hero, on the campaign card's road.
     Ref<Widget> pageShade;
     Card campaign, boss, defense;
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kGroundHeight = 122;
 constexpr float kHeroScale = 2.45f;
+constexpr Color kPageShade = Color::Hex(0x170d3d, 0.7f);
 constexpr Vec2 kModesSize{516, 588};
 
 void AddLeftColumn(UIController& ui) {
@@ -40,6 +41,7 @@ ButtonVfx& AddCard(Widget& modes, std::string name, const Place& place, std::str
 void AddModes(UIController& ui, HomePage& home, Widget& modes) {
     ui.campaignBtn = AddCard(modes, "campaignBtn", Place::TopBand(250), "ui/cards#campaign", "CAMPAIGN", theme::kTitle,
                              home.campaign);
+    home.traveller = AddFigure(ui.campaignBtn, "traveller", Place::Center({22, -97}, {0, 0}), 0.62f);
     // Only a picture of a button: the whole card takes the tap.
     AddButton(ui.campaignBtn, "fight", Place::BottomLeft({24, 24}, {176, 62}), "FIGHT", ButtonStyle::Gold)
         .blocksTouches = false;
@@ -62,7 +64,7 @@ void BuildHomePage(UIController& ui) {
     Widget& page = AddWidget(ui, "homePageUI");
     ui.homePageUI = page.object;
     AddWidget(page, "land", Place::Bottom({0, kGroundHeight}, {0, 0})).object.Add<LandView>("dusk_pines");
-    Image& shade = AddWidget<Image>(page, "pageShade", Place::Fill(), theme::kInk.WithAlpha(0.6f));
+    Image& shade = AddWidget<Image>(page, "pageShade", Place::Fill(), kPageShade);
     shade.opacity = 0;
 
     Widget& center = AddWidget(page, "centerUI");
