@@ -69,6 +69,10 @@ void Cloth::Draw(Painter& painter, const Affine& placement, const Paint& paint, 
         const auto above = [&](Vec2 point) { return Vec2{point.x, std::max(point.y, floor)}; };
         const Vec2 middle = shape_->notch > 0 ? spine[row] - ahead * (shape_->notch * share) : spine[row];
         strip.Add(above(spine[row] + half), above(middle), above(spine[row] - half));
+        if (row < kDrawnRows - 1) continue;
+        // The hem fades out as the sides do.
+        strip.Add(above(spine[row] + half + ahead), above(middle + ahead), above(spine[row] - half + ahead), kClear,
+                  kClear, kClear);
     }
     strip.Draw(painter, paint);
 }

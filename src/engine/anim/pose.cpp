@@ -6,8 +6,8 @@ namespace ember {
 namespace {
 
 constexpr float kShortestReach = 0.12f;  // Of a limb's length: no closer can it fold.
-constexpr float kFootLift = 16;          // By this height a foot has left the flat and hangs from its shin.
-constexpr float kHangingFoot = 62;       // Degrees from the shin.
+constexpr float kFootLength = 18;
+constexpr float kHangingFoot = 62;  // Degrees from the shin, once it is clear of the ground.
 constexpr float kDeepestDip = -10;
 constexpr float kShortestBlade = 0.3f;
 
@@ -35,7 +35,9 @@ public:
         for (const BonePin& pin : pins) {
             if (pin.bone == index) frame.origin = pin.point;
         }
-        if (bone.target >= 0) {
+        if (bone.follows) {
+            frame.origin = Lerp(frame.origin, bones_[bone.target].origin, keyed[BoneChannel::Hold]);
+        } else if (bone.target >= 0) {
             const float turn = DeltaAngle(AngleOf(frame.x), AngleOf(bones_[bone.target].origin - frame.origin));
             const Affine aim = Affine::From({0, 0}, turn * keyed[BoneChannel::Hold]);
             frame = {aim.Vector(frame.x), aim.Vector(frame.y), frame.origin};
@@ -65,8 +67,10 @@ public:
 
         float turn = AngleOf(end - joint);
         if (limb.kind == BoneKind::Leg) {
-            const float lifted = InverseLerp(0, kFootLift, end.y - limb.ankle * limb.size.y);
-            turn = DeltaAngle(0, turn + kHangingFoot) * lifted;
+            // The toes are the last to leave the ground.
+            const float lifted = InverseLerp(0, kFootLength, end.y / limb.size.y - limb.ankle);
+            const float free = Degrees(std::asin(lifted));
+            turn = std::clamp(DeltaAngle(0, turn + kHangingFoot), -free, free);
         }
         bones_[index + 2] = Affine::From(end, turn + keyed[BoneChannel::Turn], Scale(keyed));
     }

@@ -28,10 +28,11 @@ struct Bone {
     bool upright = false;  ///< Its turn is measured from the figure, not from its parent.
     bool aboveGround = false;  ///< Its parent is foreshortened rather than let it dip below the feet.
     float sway = 0;
-    int target = -1;   ///< The bone that an arm holds or a plain bone looks at, as far as its `Hold` channel says.
-    float length = 0;  ///< Of a limb's upper or lower bone, before the build.
-    float ankle = 0;   ///< Of a leg: how far its end stands above the sole.
-    int layer = 0;     ///< Where its slots are drawn unless they say otherwise.
+    int target = -1;       ///< The bone that an arm holds or a plain bone looks at, as far as its `Hold` channel says.
+    bool follows = false;  ///< It goes to its target instead of looking at it.
+    float length = 0;      ///< Of a limb's upper or lower bone, before the build.
+    float ankle = 0;       ///< Of a leg: how far its end stands above the sole.
+    int layer = 0;         ///< Where its slots are drawn unless they say otherwise.
 };
 
 /// One number of a pose that adds to several channels at once, as a lean bends waist, chest and neck.

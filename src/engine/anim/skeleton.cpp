@@ -19,8 +19,9 @@ Skeleton::Skeleton() = default;
 Skeleton::Skeleton(std::string_view rig) { SetRig(rig); }
 Skeleton::~Skeleton() = default;
 
-void Skeleton::SetRig(std::string_view name) {
-    const Rig& rig = Rig::Get(name);
+void Skeleton::SetRig(std::string_view rig) { SetRig(Rig::Get(rig)); }
+
+void Skeleton::SetRig(const Rig& rig) {
     tracks_.ClearAll();
     figure_ = std::make_unique<Figure>(rig);
     ghosts_.reset();

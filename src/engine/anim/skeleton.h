@@ -54,6 +54,7 @@ public:
 
     /// Starts afresh with another rig: no tracks, no skin, the setup pose. Listeners, boxes and points stay bound.
     void SetRig(std::string_view rig);
+    void SetRig(const Rig& rig);
     const Rig& GetRig() const;
 
     // Tracks 0 to 5. A higher track overrides what it keys; what no track keys is in the setup pose. With every track

@@ -52,6 +52,19 @@ private:
     std::span<const Vertex> frame_;
 };
 
+/// Fills the frame, and fades out just beyond it so that its edge is smooth.
+void DrawBackdrop(Painter& painter, std::span<const Vertex> frame, Vec2 center, Color color) {
+    painter.DrawFan(nullptr, frame, {color});
+    std::array<Vertex, 2 * kDiscSides + 2> fringe;
+    const float pixel = painter.Unit() / kPixelsPerUnit;
+    for (size_t i = 0; i <= frame.size(); ++i) {
+        const Vec2 corner = frame[i % frame.size()].position;
+        fringe[2 * i] = {corner};
+        fringe[2 * i + 1] = {corner + Normalized(corner - center) * pixel, {}, kClear};
+    }
+    painter.DrawStrip(nullptr, std::span(fringe).first(2 * frame.size() + 2), {color});
+}
+
 }  // namespace
 
 Still::Still() = default;
@@ -94,7 +107,7 @@ void DrawPortrait(Painter& painter, const Figure& figure, const Affine& placemen
         corners[i].position = placement.Point(Direction(45 + turn * i) * (round ? 1 : std::sqrt(2.f)));
     }
     const auto frame = std::span(corners).first(sides);
-    if (backdrop.a > 0) painter.DrawFan(nullptr, frame, {backdrop * tint});
+    if (backdrop.a > 0) DrawBackdrop(painter, frame, placement.origin, backdrop * tint);
 
     const BoxShape& face = figure.GetRig().portrait;
     const Vec2 center = face.center + (face.bone < 0 ? Vec2{0, 0} : figure.Bones()[face.bone].origin);

@@ -47,14 +47,16 @@ private:
         }
         if (IsLimb(fields)) return ReadLimb(fields, bone);
 
-        fields.AllowOnly({"parent", "at", "z", "size", "turn", "scale", "upright", "sway", "looksAt", "aboveGround"});
+        fields.AllowOnly(
+            {"parent", "at", "z", "size", "turn", "scale", "upright", "sway", "looksAt", "follows", "aboveGround"});
         bone.upright = fields.Get("upright", false);
         bone.aboveGround = fields.Get("aboveGround", false);
         bone.sway = fields.Get("sway", 0.f);
-        bone.target = Link(fields, "looksAt");
+        bone.follows = fields.Find("follows").has_value();
+        bone.target = Link(fields, bone.follows ? "follows" : "looksAt");
         float* setup = Add(bone, fields.Get("at", Vec2{0, 0}));
         setup[BoneChannel::Turn] = fields.Get("turn", 0.f);
-        setup[BoneChannel::Hold] = 1;
+        setup[BoneChannel::Hold] = bone.follows ? 0 : 1;
         if (const auto scale = fields.Find("scale")) {
             setup[BoneChannel::ScaleX] = ReadScale(*scale).x;
             setup[BoneChannel::ScaleY] = ReadScale(*scale).y;
