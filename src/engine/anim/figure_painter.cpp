@@ -12,7 +12,7 @@ constexpr Vec2 kRimOffset{-1.2f, 1};
 constexpr Color kShadow = Color::Hex(0x07050f, 0.62f);
 constexpr float kShadowFlatness = 0.18f;
 constexpr float kShadowFadeHeight = 420;
-constexpr float kGhostGlow = 0.55f;
+constexpr float kGhostGlow = 0.2f;
 
 const Picture* ShownPicture(const Figure& figure, int slot) {
     const Rig& rig = figure.GetRig();
@@ -100,7 +100,9 @@ private:
         const Affine frame = placement_ * Frame(rig_.slots[slot]);
         painter_.DrawPicture(*picture, frame, paint);
         // A tint can only darken, so a picture with colours of its own needs light added to flash.
-        if (style_.flash.a > 0) painter_.DrawPicture(*picture, frame, {style_.flash.Faded(paint.tint.a), 1});
+        if (style_.flash.a > 0 && figure_.GetSkin().colors[rig_.slots[slot].color] == kWhite) {
+            painter_.DrawPicture(*picture, frame, {style_.flash.Faded(paint.tint.a), 1});
+        }
     }
 
     void DrawCord(const Slot& slot, const Paint& paint) {
