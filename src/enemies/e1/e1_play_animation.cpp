@@ -1,0 +1,45 @@
+#include "enemies/e1/e1_play_animation.h"
+
+#include "enemies/enemy_kit.h"
+
+namespace ember {
+namespace {
+
+constexpr float kLungeSpeed = 3;
+constexpr int kSkidder = 2;
+
+}  // namespace
+
+E1_PlayAnimation::E1_PlayAnimation() {
+    normalBox = AddAttackBox("normalBox", EffectType::E_Slash);
+    skillBox = AddAttackBox("skillBox", EffectType::E_SlashSkill);
+    WarnFrom("tip");
+}
+
+void E1_PlayAnimation::OnAttackEvent(std::string_view event) {
+    if (event == EventNames::Start_Attack) {
+        Sound(attackSound);
+        Arm(*normalBox);
+    } else if (event == EventNames::MOVE) {
+        Lunge(kLungeSpeed);
+    } else if (event == EventNames::MOVE_END2) {
+        Halt();
+    }
+}
+
+void E1_PlayAnimation::OnSkillEvent(std::string_view event) {
+    if (event == EventNames::Start_Attack) {
+        Sound(skillSound);
+        Arm(*skillBox, kSkillFactor);
+    } else if (event == EventNames::MOVE) {
+        Sound(dashSound);
+        ShowDash();
+        Lunge(entity->status.moveOnSkill);
+    } else if (event == EventNames::MOVE_END2 && index != kSkidder) {
+        Halt();
+    }
+}
+
+void RegisterE1() { RegisterKit<E1_PlayAnimation>({.family = 1, .moveOnSkill = 9}); }
+
+}  // namespace ember

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "enemies/enemy_controller.h"
+
+namespace ember {
+
+/// The horned raider: a lunging chop, and a charge as its skill. The third variant does not brake, and skids on.
+class E1_PlayAnimation : public EnemyController {
+public:
+    E1_PlayAnimation();
+
+protected:
+    void OnAttackEvent(std::string_view event) override;
+    void OnSkillEvent(std::string_view event) override;
+
+    Ref<EnemyAttack> normalBox, skillBox;
+    AudioType attackSound = AudioType::e1_dam1, dashSound = AudioType::e_skillluot1, skillSound = AudioType::e1_dam2;
+};
+
+void RegisterE1();
+
+}  // namespace ember
