@@ -1,0 +1,56 @@
+#include "app/excution_order.h"
+
+#include "battle/battle.h"
+#include "battle/enemy/enemy_manager.h"
+#include "battle/enemy/enemy_pooler.h"
+#include "battle/field/field.h"
+#include "battle/hero/thong_thao_item.h"
+#include "core/pools/effect_templates.h"
+#include "core/pools/poolers.h"
+#include "core/save/game_manager.h"
+#include "core/services/audio_manager.h"
+#include "core/services/manager_ads.h"
+#include "core/tables/data_config.h"
+#include "enemies/register_enemies.h"
+#include "heroes/heroes.h"
+
+namespace ember {
+namespace {
+
+void RegisterKits() {
+    RegisterHeroes();
+    RegisterEnemies();
+    RegisterMasteryEmblem();
+}
+
+void BuildEnemyRoster(Object& object) {
+    object.Add<EnemyManager>();
+    object.Add<EnemyPooler>();
+}
+
+}  // namespace
+
+void ExcutionOrder::Run() {
+    RegisterKits();
+    StartServices();
+
+    Instantiate("battle", BuildBattle);
+    Instantiate("field", BuildField);
+    Instantiate("enemies", BuildEnemyRoster);
+
+    // Last, for it only fills the pool keys that nothing above has claimed.
+    RegisterEffectTemplates();
+
+    ManagerAds::Ins->ShowBanner();
+}
+
+void ExcutionOrder::StartServices() {
+    Object& services = Instantiate("services");
+    manager_.OnStart(Rng());
+    services.Add<DataConfig>().OnStart();
+    services.Add<AudioManager>(manager_);
+    services.Add<ManagerAds>(manager_.Prefs(), services_);
+    Instantiate("pools", AddPoolers);
+}
+
+}  // namespace ember

@@ -1,0 +1,28 @@
+#include <random>
+
+#include "app/game.h"
+#include "engine/audio/audio_device.h"
+#include "engine/base/fatal.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/window.h"
+
+namespace ember {
+namespace {
+
+void Play() {
+    Window window("Emberwake", "app/icon#icon");
+    const AudioDevice audio;
+    const SystemClock clock;
+    Game game({.dataPath = UserDataPath("emberwake"),
+               .clock = clock,
+               .seed = std::random_device()(),
+               .designSize = window.DesignSize()});
+    game.OpenLoadingScene();
+    RunMainLoop(window, [] { World::Current().Step(); });
+    game.Quit();
+}
+
+}  // namespace
+}  // namespace ember
+
+int main() { return ember::ExitStatusOf("Emberwake", ember::Play); }

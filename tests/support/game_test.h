@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "battle/enemy/enemy.h"
+#include "battle/enemy/enemy_ai.h"
+#include "battle/enemy/enemy_manager.h"
+#include "battle/hero/player.h"
+#include "battle/hero/player_manager.h"
+#include "core/save/game_manager.h"
+#include "engine/ui/ui_query.h"
+#include "playtest/bot.h"
+#include "playtest/fights.h"
+#include "playtest/playtest.h"
+#include "playtest/script.h"
+
+namespace ember {
+
+/// The real game on a new save, with short ways to the situations that many tests need.
+class GameTest : public testing::Test {
+protected:
+    static constexpr float kEndlessHealth = 100'000;
+
+    static GameManager& Save() { return *GameManager::ins; }
+    static Player& Hero() { return *PlayerManager::ins->p; }
+    static float DamageTaken(const Entity& fighter) { return fighter.status.maxHealth - fighter.status.curHealth; }
+    static void MakeTough(Entity& fighter) { fighter.status.maxHealth = fighter.status.curHealth = kEndlessHealth; }
+    static bool Shows(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }
+
+    /// Unlocks these heroes and makes them the team.
+    static void ChooseTeam(HeroType main, std::optional<HeroType> support = {}) {
+        std::vector<PlayerHeroInfor> heroes = Save().playerHeroInfor;
+        for (PlayerHeroInfor& hero : heroes) {
+            hero.state = hero.type == main      ? HeroEquipState::MainHero
+                         : hero.type == support ? HeroEquipState::SupportHero
+                                                : HeroEquipState::NoneEquip;
+            hero.isUnlock |= hero.state != HeroEquipState::NoneEquip;
+        }
+        Save().SetPlayerHeroInfor(heroes);
+    }
+
+    /// A campaign fight that sends in nobody, with the hero standing at 0 and facing right.
+    void EnterArena(HeroType main = HeroType::MasterYin, std::optional<HeroType> support = {}) {
+        ChooseTeam(main, support);
+        FightArena(game);
+    }
+
+    /// An enemy that reacts to hits, but neither moves, attacks nor dies.
+    static Enemy& Dummy(float x, std::string_view id = "E1") {
+        Enemy& enemy = Spawn(id, x);
+        MakeTough(enemy);
+        Pacify(enemy);
+        return enemy;
+    }
+
+    Playtest game;
+};
+
+}  // namespace ember

@@ -1,0 +1,104 @@
+#include "playtest/bot.h"
+
+#include "battle/enemy/enemy.h"
+#include "battle/enemy/enemy_manager.h"
+#include "battle/hero/count_down_skill.h"
+#include "battle/hero/player.h"
+#include "battle/hero/player_manager.h"
+#include "engine/physics/collider.h"
+#include "playtest/fights.h"
+#include "playtest/playtest.h"
+
+namespace ember {
+namespace {
+
+constexpr int kStepsPerDecision = 6;
+constexpr float kMeleeReach = 0.9f;
+constexpr float kShootingReach = 4;
+constexpr float kStandingReachUp = 1.5f;
+constexpr float kLowHealth = 0.3f;
+
+bool Shoots(HeroType hero) {
+    using enum HeroType;
+    return hero == Ashen || hero == Lucy || hero == KraJin || hero == Valkyrie || hero == JinX;
+}
+
+/// The two thumbs: one stays on a move button, the other taps.
+class Bot {
+public:
+    explicit Bot(Playtest& game) : game_(game) {}
+
+    void Decide() {
+        const Player* hero = PlayerManager::ins->p.Get();
+        const Enemy* enemy = hero ? GetNearestEnemy(EnemyManager::ins->enemies, hero->object) : nullptr;
+        if (!enemy || hero->isDeath) return Walk(0);
+
+        const Vec2 at = hero->object.Position();
+        const Rect body = enemy->col_obj->Get<Collider>().Bounds();
+        const float toward = Sign(body.Center().x - at.x);
+        const float gap = std::max(body.min.x - at.x, at.x - body.max.x);
+        const bool inReach = gap < (Shoots(hero->infor.heroType) ? kShootingReach : kMeleeReach);
+        if (!inReach || toward != hero->Facing()) return Walk(toward);
+
+        Walk(0);
+        Tap(body.min.y > at.y + kStandingReachUp && hero->status.isGrounded ? "Up" : ChooseAttack(*hero));
+    }
+
+private:
+    const char* ChooseAttack(const Player& hero) {
+        if (hero.status.isUsingSkill) return "A";
+        const CountDownSkill& panel = *CountDownSkill::Ins;
+        if (hero.GetCurPercentHealth() < kLowHealth && PlayerManager::ins->CanSwap() && ++swapUrge_ % 2)
+            return "swapBtn";
+        if (panel.HasMastery() && panel.ExpertCoolDown().isReady) return "Expert";
+        if (WantsSpell(hero)) return "Spell";
+
+        constexpr const char* kButtons[] = {"Q", "W", "E", "R"};
+        for (const Skill skill : {Skill::R, Skill::E, Skill::Q, Skill::W}) {
+            if (panel.IsCanUseSkill(skill) && !hero.status.isLockSkill) return kButtons[IndexOf(skill)];
+        }
+        return "A";
+    }
+
+    static bool WantsSpell(const Player& hero) {
+        const std::optional<SpellType> spell = CountDownSkill::Ins->EquippedSpell();
+        if (!spell || !CountDownSkill::Ins->SpellCoolDown().isReady || spell == SpellType::Flash) return false;
+        return spell != SpellType::Health || hero.GetCurPercentHealth() < 0.85f;
+    }
+
+    void Walk(float direction) {
+        if (direction >= 0) game_.Release("Left");
+        if (direction <= 0) game_.Release("Right");
+        if (direction != 0) Hold(direction < 0 ? "Left" : "Right");
+    }
+
+    void Hold(const char* button) {
+        if (!game_.IsHolding(button) && game_.CanTap(button)) game_.Press(button);
+    }
+
+    void Tap(const char* button) {
+        Hold(button);
+        game_.Release(button);
+    }
+
+    Playtest& game_;
+    int swapUrge_ = 0;  // The swap may be cooling down, so every other tap goes on fighting.
+};
+
+}  // namespace
+
+std::optional<Outcome> RunBot(Playtest& game, float seconds) {
+    const int wins = ResultsAnnounced(game, Outcome::Win), losses = ResultsAnnounced(game, Outcome::Loss);
+    Bot bot(game);
+    std::optional<Outcome> outcome;
+    for (long steps = std::lround(seconds * kStepsPerSecond); steps > 0 && !outcome; steps -= kStepsPerDecision) {
+        bot.Decide();
+        game.Wait(kStepsPerDecision * kStepSeconds);
+        if (ResultsAnnounced(game, Outcome::Win) > wins) outcome = Outcome::Win;
+        if (ResultsAnnounced(game, Outcome::Loss) > losses) outcome = Outcome::Loss;
+    }
+    game.ReleaseAll();
+    return outcome;
+}
+
+}  // namespace ember

@@ -1,0 +1,82 @@
+#include "playtest/fights.h"
+
+#include "battle/enemy/boss.h"
+#include "battle/enemy/enemy_manager.h"
+#include "battle/enemy/enemy_pooler.h"
+#include "battle/enemy/enemy_setup.h"
+#include "core/events/event_bus.h"
+#include "core/pools/templates.h"
+#include "core/screen/resolution.h"
+#include "engine/base/fatal.h"
+#include "playtest/playtest.h"
+
+namespace ember {
+namespace {
+
+constexpr float kLongestLoad = 5;
+
+/// Leaves whatever is on screen, calls `start`, and waits for its load event.
+void Load(Playtest& game, EventID loadEvent, const Action& start) {
+    game.ReleaseAll();
+    game.ClosePopups();
+    if (Fight::ins->IsOpen() || Fight::ins->IsDecided()) PostEvent<EventID::OnShowMainMenu>();
+
+    const int before = game.TimesPosted(loadEvent);
+    start();
+    if (!game.WaitFor([&] { return game.TimesPosted(loadEvent) > before; }, kLongestLoad))
+        Fatal("the fight did not load");
+    game.Step();
+}
+
+const EnemyInfor& Row(const EnemyData& table, std::string_view name) {
+    const auto row = std::ranges::find(table.infors, name, &EnemyInfor::name);
+    if (row == table.infors.end()) Fatal("there is no enemy {}", name);
+    return *row;
+}
+
+Enemy& SendIn(Enemy& enemy) {
+    PostEvent<EventID::OnEnemySpawn>(enemy);
+    return enemy;
+}
+
+Enemy& SendIn(Enemy& enemy, const EnemyInfor& row, int level) {
+    enemy.Config(EnemyTemp{row, {.Id = row.name.substr(0, row.name.find('.')), .count = 1, .levelEnemy = level}});
+    return SendIn(enemy);
+}
+
+Enemy& SpawnBoss(const std::string& id, float x) {
+    auto& boss = Templates::Create(id, {x, Resolution::Ins->groundY}).Get<Boss>();
+    const BossInfor& row = boss.data.infor;
+    boss.Config({.Id = id, .count = 1, .damage = static_cast<int>(row.baseDmg), .health = static_cast<int>(row.baseHP)},
+                false);
+    return SendIn(boss);
+}
+
+}  // namespace
+
+void FightCampaign(Playtest& game, int level, HardMode) {
+    Load(game, EventID::OnLoadNewCampaign, [&] { PostEvent<EventID::OnLoadNewCampaign>(level); });
+}
+
+Enemy& Spawn(std::string_view id, float x, int level) {
+    if (id.starts_with("E")) return SpawnVariant(EnemyManager::ins->DrawVariant(id).name, x, level);
+    if (id.starts_with("B")) return SpawnBoss(std::string(id), x);
+    const EnemyInfor& row = Row(EnemyManager::ins->miniBossData, id);
+    return SendIn(Templates::Create(row.name, {x, row.startPosY}).Get<Enemy>(), row, level);
+}
+
+Enemy& SpawnVariant(std::string_view name, float x, int level) {
+    const EnemyInfor& row = Row(EnemyManager::ins->enemyData, name);
+    return SendIn(EnemyPooler::ins->GetObject<Enemy>(row.type, {x, row.startPosY}), row, level);
+}
+
+int ResultsAnnounced(const Playtest& game, Outcome outcome) {
+    using enum EventID;
+    constexpr std::array kWins{OnWinCampaignMode, OnWinBossMode, OnWinDefenseMode, OnWinTryGame};
+    constexpr std::array kLosses{OnLoseCampaignMode, OnLoseBossMode, OnLoseDefenseMode, OnLoseTryGame};
+    int count = 0;
+    for (const EventID id : outcome == Outcome::Win ? kWins : kLosses) count += game.TimesPosted(id);
+    return count;
+}
+
+}  // namespace ember

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "battle/fighter/fight.h"
+#include "core/save/save_enums.h"
+
+namespace ember {
+
+class Enemy;
+class Playtest;
+
+// Each of these closes any popup, starts a fight as its button would, and returns when the fight has loaded.
+
+void FightCampaign(Playtest& game, int level, HardMode hardMode = HardMode::Normal);
+
+/// Adds an enemy, mini boss or boss ("E4", "MB2", "B1") to the running fight.
+Enemy& Spawn(std::string_view id, float x, int level = 1);
+/// The same for one variant of a regular enemy ("E4.2").
+Enemy& SpawnVariant(std::string_view name, float x, int level = 1);
+
+/// How many result panels of that outcome have been announced since the launch, in all modes.
+int ResultsAnnounced(const Playtest& game, Outcome outcome);
+
+}  // namespace ember

@@ -1,0 +1,118 @@
+#include "playtest/script.h"
+
+#include <charconv>
+#include <ranges>
+
+#include "engine/base/fatal.h"
+#include "playtest/bot.h"
+#include "playtest/fights.h"
+#include "playtest/monkey.h"
+#include "playtest/playtest.h"
+#include "playtest/state.h"
+
+namespace ember {
+namespace {
+
+/// Hands out a line's words one by one.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(line) { SkipBlanks(); }
+
+    bool Done() const { return rest_.empty(); }
+    std::string_view Rest() { return std::exchange(rest_, {}); }
+
+    std::string_view Word() {
+        if (Done()) Fatal("a word is missing");
+        const std::string_view word = rest_.substr(0, rest_.find_first_of(kBlanks));
+        rest_.remove_prefix(word.size());
+        SkipBlanks();
+        return word;
+    }
+
+    template <class T = float>
+    T Number() {
+        const std::string_view word = Word();
+        T number{};
+        const auto [stop, error] = std::from_chars(word.begin(), word.end(), number);
+        if (error != std::errc{} || stop != word.end()) Fatal("\"{}\" is not a number", word);
+        return number;
+    }
+
+    template <NamedEnum E>
+    E Name() {
+        const std::string_view word = Word();
+        const std::optional<E> value = ParseEnum<E>(word);
+        if (!value) Fatal("unknown name \"{}\"", word);
+        return *value;
+    }
+
+private:
+    static constexpr std::string_view kBlanks = " \t\r";
+
+    void SkipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlanks), rest_.size())); }
+
+    std::string_view rest_;
+};
+
+void StartFight(Playtest& game, Words& words) {
+    const std::string_view kind = words.Word();
+    if (kind == "campaign") return FightCampaign(game, words.Number<int>());
+    if (kind == "elite") return FightCampaign(game, words.Number<int>(), HardMode::Elite);
+    Fatal("unknown kind of fight \"{}\"", kind);
+}
+
+void RunCommand(Playtest& game, Words& words) {
+    const std::string_view command = words.Word();
+    if (command == "wait") return game.Wait(words.Number());
+    if (command == "press") return game.Press(words.Word());
+    if (command == "release") return game.Release(words.Word());
+    if (command == "fight") return StartFight(game, words);
+    if (command == "close") return game.ClosePopups();
+    if (command == "bot") return static_cast<void>(RunBot(game, words.Number()));
+    if (command == "monkey") return RunMonkey(game, words.Number());
+    if (command == "relaunch") return game.Relaunch(words.Done() ? 0 : words.Number());
+    if (command == "state") return fmt::print("{}\n", TakeState(game));
+    if (command == "shot") return game.Shot(std::string(words.Rest()));
+
+    if (command == "until") {
+        const auto event = words.Name<EventID>();
+        return game.Until(event, words.Number());
+    }
+    if (command == "tap") {
+        const std::string_view name = words.Word();
+        return game.Tap(name, words.Done() ? 1 : words.Number<int>());
+    }
+    if (command == "drag") {
+        const std::string_view name = words.Word();
+        return game.Drag(name, Vec2{words.Number(), words.Number()});
+    }
+    if (command == "spawn") {
+        const std::string_view id = words.Word();
+        return static_cast<void>(Spawn(id, words.Number()));
+    }
+    if (command == "expect" || command == "refute") {
+        const std::string_view pointer = words.Word();
+        return ExpectState(game, pointer, words.Rest(), command == "expect");
+    }
+    Fatal("unknown command \"{}\"", command);
+}
+
+}  // namespace
+
+void RunScript(Playtest& game, std::string_view script) {
+    int number = 0;
+    for (const auto piece : std::views::split(script, '\n')) {
+        ++number;
+        const std::string_view line(piece.begin(), piece.end());
+        Words words(line);
+        if (words.Done() || Words(line).Word().starts_with('#')) continue;
+        try {
+            RunCommand(game, words);
+            if (!words.Done()) Fatal("\"{}\" is left over", words.Rest());
+        } catch (const FatalError& error) {
+            Fatal("line {} ({}): {}", number, line, error.what());
+        }
+    }
+}
+
+}  // namespace ember
