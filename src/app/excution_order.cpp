@@ -3,23 +3,27 @@
 #include "battle/battle.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_pooler.h"
+#include "battle/field/back_ground_controller.h"
 #include "battle/field/field.h"
 #include "battle/hero/thong_thao_item.h"
 #include "core/pools/effect_templates.h"
 #include "core/pools/poolers.h"
 #include "core/save/game_manager.h"
+#include "core/screen/loading_screen.h"
+#include "core/screen/toaste_controller.h"
 #include "core/services/audio_manager.h"
 #include "core/services/manager_ads.h"
 #include "core/tables/data_config.h"
-#include "enemies/register_enemies.h"
 #include "heroes/heroes.h"
+#include "menu/menu.h"
+#include "menu/shell/loading_pictures.h"
+#include "menu/shell/ui_controller.h"
 
 namespace ember {
 namespace {
 
 void RegisterKits() {
     RegisterHeroes();
-    RegisterEnemies();
     RegisterMasteryEmblem();
 }
 
@@ -35,8 +39,11 @@ void ExcutionOrder::Run() {
     StartServices();
 
     Instantiate("battle", BuildBattle);
-    Instantiate("field", BuildField);
+    Instantiate("field", BuildField).FindInChildren<BackGroundController>()->OnStart();
     Instantiate("enemies", BuildEnemyRoster);
+
+    Instantiate("menu", BuildMenu).Get<UIController>().OnStart();
+    Instantiate("loading", [](Object& root) { LoadingScreen::ins = BuildLoadingScreen(root, LoadingPictures()); });
 
     // Last, for it only fills the pool keys that nothing above has claimed.
     RegisterEffectTemplates();
@@ -45,6 +52,7 @@ void ExcutionOrder::Run() {
 }
 
 void ExcutionOrder::StartServices() {
+    Instantiate("toast").Add<ToasteController>();  // Loading the save may have something to tell.
     Object& services = Instantiate("services");
     manager_.OnStart(Rng());
     services.Add<DataConfig>().OnStart();

@@ -1,7 +1,9 @@
 #include "app/game.h"
 
 #include "app/excution_order.h"
+#include "core/screen/loading_screen.h"
 #include "core/tables/tables.h"
+#include "menu/shell/loading_pictures.h"
 
 namespace ember {
 
@@ -13,7 +15,14 @@ Game::Game(const GameSetup& setup)
     world_.Install<Screen>(setup.designSize);
 }
 
-void Game::OpenLoadingScene() { OpenMainScene(); }
+void Game::OpenLoadingScene() {
+    Object& scene = Instantiate("loadingScene");
+    const auto loadAll = [] { return 1.f; };  // The main scene is built faster than a bar could show it.
+    BuildLoadingScreen(scene, LoadingPictures().first(1)).SetUpOnLoadMainPageScreen(loadAll, [this, &scene] {
+        scene.Destroy();
+        OpenMainScene();
+    });
+}
 
 void Game::OpenMainScene() {
     ExcutionOrder(save_, services_).Run();

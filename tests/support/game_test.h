@@ -49,7 +49,7 @@ protected:
     static Enemy& Dummy(float x, std::string_view id = "E1") {
         Enemy& enemy = Spawn(id, x);
         MakeTough(enemy);
-        Pacify(enemy);
+        enemy.ai->Hold(BrainHold::Entrance, true);
         return enemy;
     }
 

@@ -63,7 +63,7 @@ private:
     static bool WantsSpell(const Player& hero) {
         const std::optional<SpellType> spell = CountDownSkill::Ins->EquippedSpell();
         if (!spell || !CountDownSkill::Ins->SpellCoolDown().isReady || spell == SpellType::Flash) return false;
-        return spell != SpellType::Health || hero.GetCurPercentHealth() < 0.85f;
+        return spell != SpellType::Heal || hero.GetCurPercentHealth() < 0.85f;
     }
 
     void Walk(float direction) {

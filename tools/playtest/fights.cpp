@@ -14,6 +14,7 @@ namespace ember {
 namespace {
 
 constexpr float kLongestLoad = 5;
+constexpr float kHeroSettles = 0.5f;
 
 /// Leaves whatever is on screen, calls `start`, and waits for its load event.
 void Load(Playtest& game, EventID loadEvent, const Action& start) {
@@ -56,6 +57,14 @@ Enemy& SpawnBoss(const std::string& id, float x) {
 
 void FightCampaign(Playtest& game, int level, HardMode) {
     Load(game, EventID::OnLoadNewCampaign, [&] { PostEvent<EventID::OnLoadNewCampaign>(level); });
+}
+
+void FightArena(Playtest& game) {
+    Load(game, EventID::OnLoadNewCampaign, [] {
+        Fight::ins->Prepare(GameMode::CampaignMode);
+        PostEvent<EventID::OnLoadNewCampaign>(1);
+    });
+    game.Wait(kHeroSettles);
 }
 
 Enemy& Spawn(std::string_view id, float x, int level) {

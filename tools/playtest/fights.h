@@ -14,6 +14,8 @@ class Playtest;
 // Each of these closes any popup, starts a fight as its button would, and returns when the fight has loaded.
 
 void FightCampaign(Playtest& game, int level, HardMode hardMode = HardMode::Normal);
+/// A campaign fight that sends in nobody, for trying things out.
+void FightArena(Playtest& game);
 
 /// Adds an enemy, mini boss or boss ("E4", "MB2", "B1") to the running fight.
 Enemy& Spawn(std::string_view id, float x, int level = 1);
