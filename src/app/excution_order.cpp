@@ -14,6 +14,7 @@
 #include "core/services/audio_manager.h"
 #include "core/services/manager_ads.h"
 #include "core/tables/data_config.h"
+#include "enemies/register_enemies.h"
 #include "heroes/heroes.h"
 #include "menu/menu.h"
 #include "menu/shell/loading_pictures.h"
@@ -24,6 +25,7 @@ namespace {
 
 void RegisterKits() {
     RegisterHeroes();
+    RegisterEnemies();
     RegisterMasteryEmblem();
 }
 
