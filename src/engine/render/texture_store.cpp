@@ -23,6 +23,18 @@ PixelRect AreaInSheet(const Picture& picture) { return {picture.x, picture.y, pi
 
 bool IsScenery(const Picture& picture) { return picture.width * picture.height > kSceneryPixels; }
 
+/// Rounded up, so that one land's texture is likely to hold the next land's sheet.
+int ScenerySide(int pixels) {
+    constexpr int kStep = 512;
+    return (pixels + kStep - 1) / kStep * kStep;
+}
+
+Bitmap ReadSheet(const Atlas& atlas, size_t index) {
+    Bitmap sheet = Bitmap::Load(AssetPath(atlas.sheets[index]));
+    sheet.Premultiply();
+    return sheet;
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height)
@@ -83,19 +95,27 @@ void TextureStore::OpenPage() {
 
 void TextureStore::Load(const Atlas& atlas) {
     ++atlasLoads_;
-    const bool scenery = std::ranges::any_of(atlas.pictures, IsScenery);
-    if (scenery) std::erase_if(scenery_, [](const auto& entry) { return !entry.second.used; });
-    for (size_t index = 0; index < atlas.sheets.size(); ++index) {
-        Bitmap sheet = Bitmap::Load(AssetPath(atlas.sheets[index]));
-        sheet.Premultiply();
-        if (scenery) {
-            auto texture = std::make_unique<Texture>(renderer_, sheet.Width(), sheet.Height());
-            texture->Write({0, 0, sheet.Width(), sheet.Height()}, sheet);
-            scenery_[&atlas].sheets.push_back(std::move(texture));
-        } else {
-            Gather(atlas, index, sheet);
+    if (std::ranges::any_of(atlas.pictures, IsScenery)) return LoadScenery(atlas);
+    for (size_t index = 0; index < atlas.sheets.size(); ++index) Gather(atlas, index, ReadSheet(atlas, index));
+}
+
+void TextureStore::LoadScenery(const Atlas& atlas) {
+    // Stale textures are written over where they are big enough: the driver is slow to give their memory back.
+    std::vector<std::unique_ptr<Texture>> sheets;
+    const auto stale = std::ranges::find_if(scenery_, [](const auto& entry) { return !entry.second.used; });
+    if (stale != scenery_.end()) sheets = std::move(stale->second.sheets);
+    std::erase_if(scenery_, [](const auto& entry) { return !entry.second.used; });
+
+    sheets.resize(atlas.sheets.size());
+    for (size_t index = 0; index < sheets.size(); ++index) {
+        const Bitmap sheet = ReadSheet(atlas, index);
+        std::unique_ptr<Texture>& texture = sheets[index];
+        if (!texture || texture->size.x < sheet.Width() || texture->size.y < sheet.Height()) {
+            texture = std::make_unique<Texture>(renderer_, ScenerySide(sheet.Width()), ScenerySide(sheet.Height()));
         }
+        texture->Write({0, 0, sheet.Width(), sheet.Height()}, sheet);
     }
+    scenery_[&atlas].sheets = std::move(sheets);
 }
 
 void TextureStore::Gather(const Atlas& atlas, size_t sheetIndex, const Bitmap& sheet) {

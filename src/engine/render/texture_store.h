@@ -74,6 +74,7 @@ private:
 
     void OpenPage();
     void Load(const Atlas& atlas);
+    void LoadScenery(const Atlas& atlas);
     void Gather(const Atlas& atlas, size_t sheetIndex, const Bitmap& sheet);
 
     SDL_Renderer* renderer_;
