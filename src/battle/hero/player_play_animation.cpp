@@ -7,15 +7,17 @@
 #include "core/events/event_names.h"
 #include "core/pools/poolers.h"
 #include "core/save/game_manager.h"
+#include "core/screen/hero_skins.h"
 #include "core/screen/resolution.h"
 #include "core/services/audio_manager.h"
+#include "engine/physics/queries.h"
 
 namespace ember {
 namespace {
 
-constexpr std::array kSkins{"black", "white", "yellow", "pink"};
 constexpr float kLandingTimeScale = 3;
 constexpr float kDustHeight = 0.7f;
+constexpr float kStandOff = 0.7f;  // How near to an enemy the combo's lunges go.
 
 bool Contains(const auto& list, const auto& value) { return std::ranges::find(list, value) != list.end(); }
 
@@ -26,7 +28,7 @@ void PlayerPlayAnimation::OnCreate() {
     playerInfor = object.Get<Player>();
 }
 
-void PlayerPlayAnimation::OnEnable() { skeleAnim->SetSkin(kSkins.at(GameManager::ins->colorCharacter)); }
+void PlayerPlayAnimation::OnEnable() { skeleAnim->SetSkin(kHeroSkins.at(GameManager::ins->colorCharacter)); }
 
 // Names
 
@@ -99,6 +101,13 @@ void PlayerPlayAnimation::ShowDash(float scaler) {
 
 void PlayerPlayAnimation::Dash(float unitsPerSecond) {
     if (!GetStatus().isLockMove) rb->SetVelocity({unitsPerSecond * entity->Facing(), 0});
+}
+
+// Fighters pass through one another, so unchecked a combo would carry the hero past the enemy he is hitting.
+void PlayerPlayAnimation::LateUpdate() {
+    const Vec2 ahead{entity->Facing(), 0};
+    if (rb->Velocity().x * ahead.x <= 0 || ComboHit(MainAnimation()) == 0) return;
+    if (Raycast(playerInfor->GetHitPoint(), ahead, kStandOff, Layers::kEnemy)) rb->SetVelocity({0, rb->Velocity().y});
 }
 
 // What the skeleton reports

@@ -67,6 +67,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void LateUpdate() final;
     void OnCollisionEnter(Collider& other) override;
 
 protected:

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kFlareScale = 1.35f, kFlareSeconds = 0.4f;
 constexpr float kLingerSeconds = 0.35f;
-constexpr float kWaitingIconOpacity = 0.55f;
+constexpr float kWaitingIconOpacity = 0.45f;  // Dim enough for the number to be read over it.
 
 }  // namespace
 
@@ -36,17 +36,17 @@ HealthBar::HealthBar(const Place& place, Color tint) : Widget(place) {
     };
     reserve = addLayer("reserve", Color::Hex(0x8f93a3));
     fill = addLayer("fill", tint);
+    sheen_ = addLayer("sheen", theme::kPaper.WithAlpha(0.3f));
     Reset(1);
 }
 
 void HealthBar::Reset(float share) {
-    fill->FillTo(share, 0).Complete();
-    loss_->FillTo(share, 0).Complete();
+    for (const Ref<Image>& layer : {fill, sheen_, loss_}) layer->FillTo(share, 0).Complete();
     reserve->FillTo(0, 0).Complete();
 }
 
 void HealthBar::SlideToShare(float share, float seconds) {
-    fill->FillTo(share, seconds).SetEase(Ease::OutExpo);
+    for (const Ref<Image>& layer : {fill, sheen_}) layer->FillTo(share, seconds).SetEase(Ease::OutExpo);
     loss_->FillTo(share, seconds).SetDelay(kLingerSeconds);
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     Ref<Image> loss_;
+    Ref<Image> sheen_;
 };
 
 /// A round portrait that fills `place`, without a rig yet, in a ring.
