@@ -1,0 +1,67 @@
+#include "modes/campaign/campaign_level_item.h"
+
+#include "core/helpers/rotate_object.h"
+#include "core/save/game_manager.h"
+#include "core/screen/widgets.h"
+#include "modes/campaign/campaign_controller.h"
+
+namespace ember {
+namespace {
+
+constexpr float kHaloDegreesPerSecond = -40;
+constexpr float kEnterSeconds = 0.22f;
+constexpr float kEnterScale = 0.5f;
+constexpr float kPointerHeight = 48, kPointerBob = 6, kPointerPace = 5;
+
+std::string_view BadgeOf(bool isOpen, bool isTenth) {
+    if (isTenth) return isOpen ? "modes/map#lair" : "modes/map#lair_locked";
+    return isOpen ? "modes/map#level" : "modes/map#level_locked";
+}
+
+}  // namespace
+
+CampaignLevelItem::CampaignLevelItem(const Place& place) : Widget(place) {
+    xoay_ = AddImage(object, "xoay", Place::Fill(-34), "modes/map#halo");
+    xoay_->object.Add<RotateObject>(kHaloDegreesPerSecond);
+    lvBtn_ = AddWidget<ButtonVfx>(object, "lvBtn");
+    lvBtn_->onClick.Add(this, &CampaignLevelItem::LoadLevel);
+    number_ = AddText(lvBtn_, "number", Place::Sized(52, 40), "", theme::kHeading);
+    star_ = AddWidget<StarRow>(object, "star", Place::Bottom({0, -16}, {87, 29}), kMaxStars);
+    pointer_ = AddImage(object, "pointer", Place::Top({0, kPointerHeight}, {44, 48}), "modes/map#pointer");
+}
+
+void CampaignLevelItem::SetUp(int index) {
+    const GameManager& save = *GameManager::ins;
+    const HardMode mode = CampaignController::ins->hardMode;
+    const int passed = save.LevelsPassed(mode);
+    lvIndex_ = index + 1;
+    isCanLoadLevel_ = index <= passed && HasCampaignLevel(lvIndex_);
+
+    lvBtn_->SetPicture(BadgeOf(isCanLoadLevel_, lvIndex_ % kLevelsPerStage == 0));
+    lvBtn_->sinks = isCanLoadLevel_;
+    number_->SetNumber(index % kLevelsPerStage + 1);
+    number_->color = isCanLoadLevel_ ? theme::kPaper : theme::kLilac;
+    star_->SetActive(index < passed);
+    if (index < passed) star_->SetLit(save.Levels(mode)[index].starCount);
+    xoay_->SetActive(isCanLoadLevel_ && index == passed);
+    pointer_->SetActive(isCanLoadLevel_ && index == passed);
+}
+
+void CampaignLevelItem::Enter(float delay) {
+    entrance_.Kill();
+    object.SetLocalScale(kEnterScale);
+    opacity = 0;
+    FadeTo(1, kEnterSeconds / 2).SetDelay(delay);
+    entrance_ = ScaleTo(object, {1, 1}, kEnterSeconds).SetDelay(delay).SetEase(Ease::OutBack).SetRealTime();
+}
+
+void CampaignLevelItem::Update() {
+    const auto bob = static_cast<float>(std::sin(RealTime() * kPointerPace));
+    pointer_->SetAnchoredPosition({0, kPointerHeight + kPointerBob * bob});
+}
+
+void CampaignLevelItem::LoadLevel() {
+    if (isCanLoadLevel_) CampaignController::ins->PlayLevel(lvIndex_);
+}
+
+}  // namespace ember

@@ -1,0 +1,32 @@
+#include "modes/campaign/campaign_ui_manager.h"
+
+#include "core/events/event_bus.h"
+#include "core/screen/widgets.h"
+#include "modes/campaign/campaign_lose_ui.h"
+#include "modes/campaign/campaign_win_ui.h"
+
+namespace ember {
+
+static constexpr float kProgressSeconds = 0.25f;
+
+CampaignUIManager::CampaignUIManager(Host hud) {
+    Image& counter = AddImage(hud, "killCounter", Place::Top({0, -16}, {190, 56}), theme::kWellFrame);
+    AddImage(counter, "skull", Place::Left({12, 0}, {38, 38}), "ui/icons#skull", theme::kEmber);
+    enemieTxt_ = AddText(counter, "enemieTxt", Place::Inset(56, 3, 14, 19), "", theme::kLabel.Size(27));
+    progress_ = AddBar(counter, "progress", Place::BottomRight({-14, 8}, {120, 11}), theme::kEmber);
+
+    MakeCanvas(object, CanvasLayer::Results);
+    winUI_ = AddWidget<CampaignWinUI>(object, "winUI");
+    loseUI_ = AddWidget<CampaignLoseUI>(object, "loseUI");
+}
+
+void CampaignUIManager::OnCreate() {
+    RegisterListener<EventID::OnWinCampaignMode>(this, [this] { winUI_->Present(); });
+    RegisterListener<EventID::OnLoseCampaignMode>(this, [this] { loseUI_->Present(); });
+    RegisterListener<EventID::OnChangeEnemy>(this, [this](const EnemyCount& count) {
+        enemieTxt_->SetText(fmt::format("{} / {}", count.killed, count.total));
+        progress_->FillTo(static_cast<float>(count.killed) / count.total, count.killed > 0 ? kProgressSeconds : 0);
+    });
+}
+
+}  // namespace ember

@@ -1,0 +1,72 @@
+#include "modes/rewards/drop_item_ui.h"
+
+#include "core/pools/pool_keys.h"
+#include "core/pools/templates.h"
+#include "core/screen/widgets.h"
+#include "core/services/audio_manager.h"
+#include "core/tables/tables.h"
+#include "engine/render/effect.h"
+
+namespace ember {
+namespace {
+
+constexpr float kPooledSize = 104;
+constexpr float kPopSeconds = 0.16f;
+constexpr float kValueDelay = 0.05f;
+constexpr float kNextTileDelay = 0.35f;
+constexpr float kIconPopScale = 1.5f;
+
+}  // namespace
+
+DropItemUI::DropItemUI(const Place& place) : Widget(place) {
+    frameIcon_ = AddImage(object, "frameIcon", Place::Fill());
+    itemIcon_ = AddImage(frameIcon_, "itemIcon", Place::Inset(13, 9, 13, 17));
+    valueTxt_ = AddText(frameIcon_, "valueTxt", Place::BottomBand(30, 5, 11), "", theme::kOutlined.Size(25).Right());
+    sparkle_ = AddWidget(object, "sparkle");
+    sparkle_->object.Add<Effect>("modes/results#tile").hideWhenDone = true;
+    sparkle_->Hide();
+}
+
+void DropItemUI::SetUP(const DropItem& item, Action whenShown) {
+    Fill(item);
+    itemIcon_->Hide();
+    valueTxt_->Hide();
+    Pop(*frameIcon_, 0).OnComplete([this, whenShown] { ShowDrop(whenShown); });
+}
+
+void DropItemUI::ShowNow(const DropItem& item) {
+    Fill(item);
+    itemIcon_->Show();
+    valueTxt_->SetActive(item.value > 0);
+}
+
+void DropItemUI::Fill(const DropItem& item) {
+    reveal_.CancelTimers();
+    frameIcon_->SetPicture(item.frame.empty() ? ShippedTables().itemData.frameIcons.front() : item.frame);
+    itemIcon_->SetPicture(item.icon);
+    valueTxt_->SetNumber(item.value);
+    frameIcon_->object.SetLocalScale(1);
+    itemIcon_->object.SetLocalScale(1);
+    sparkle_->Hide();
+}
+
+void DropItemUI::ShowDrop(Action whenShown) {
+    AudioManager::instance->PlayAudio("reward");
+    sparkle_->Show();
+    itemIcon_->Show();
+    Pop(*itemIcon_, kIconPopScale);
+    reveal_.DelayedCall(kValueDelay, [this] { valueTxt_->Show(); });
+    if (whenShown) reveal_.DelayedCall(kNextTileDelay, std::move(whenShown));
+}
+
+Tween DropItemUI::Pop(Widget& part, float fromScale) {
+    part.object.SetLocalScale(fromScale);
+    return reveal_.ScaleTo(part.object, {1, 1}, kPopSeconds).SetEase(Ease::OutBack).SetRealTime();
+}
+
+void RegisterRewardTile() {
+    Templates::Add(UiItemType::DropItem,
+                   [](Object& cell) { cell.Add<DropItemUI>(Place::Sized(kPooledSize, kPooledSize)); });
+}
+
+}  // namespace ember

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "modes/rewards/rewards.h"
+
+namespace ember {
+
+class Effect;
+
+/// One reward tile: a frame, an icon and an amount. It can be built in place or taken from the pool.
+class DropItemUI : public Widget {
+public:
+    explicit DropItemUI(const Place& place);
+
+    /// Pops the frame in, then reveals the icon and the amount, then calls `whenShown`. Hiding it cuts that short.
+    void SetUP(const DropItem& item, Action whenShown = {});
+    /// Shows the item at once. An amount of 0 is left out.
+    void ShowNow(const DropItem& item);
+
+    void OnDisable() override { reveal_.CancelTimers(); }
+
+private:
+    void Fill(const DropItem& item);
+    void ShowDrop(Action whenShown);
+    Tween Pop(Widget& part, float fromScale);
+
+    Ref<Image> frameIcon_;
+    Ref<Image> itemIcon_;
+    Ref<Text> valueTxt_;
+    Ref<Widget> sparkle_;
+    TimerOwner reveal_;
+};
+
+/// Adds the template of `UiItemType::DropItem`.
+void RegisterRewardTile();
+
+}  // namespace ember

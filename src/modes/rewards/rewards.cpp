@@ -1,0 +1,75 @@
+#include "modes/rewards/rewards.h"
+
+#include <algorithm>
+
+#include "core/save/game_manager.h"
+#include "core/tables/tables.h"
+#include "engine/base/random.h"
+
+namespace ember {
+
+void Rewards::AddOtherItem(OtherItemType type, int amount) {
+    if (amount > 0) entries_.push_back({Kind::OtherItem, static_cast<int>(type), amount});
+}
+
+void Rewards::AddGear(int catalogueIndex) {
+    const auto same = std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.kind == Kind::Gear && entry.index == catalogueIndex; });
+    if (same == entries_.end()) {
+        entries_.push_back({Kind::Gear, catalogueIndex, 1});
+    } else {
+        ++same->amount;
+    }
+}
+
+void Rewards::AddRandomGear(int star, Random& random) {
+    AddGear(CatalogueIndex(static_cast<InvenItemType>(random.Int(0, EnumCount<InvenItemType>())), star));
+}
+
+DropItem Rewards::TileOf(const Entry& entry) {
+    const Tables& tables = ShippedTables();
+    if (entry.kind == Kind::Gear) {
+        const InvenItem& item = tables.itemData.items.at(entry.index);
+        return {item.icon, entry.amount, tables.itemData.frameIcons[item.starKind / 2]};
+    }
+    if (entry.kind == Kind::OtherItem) {
+        const OtherItemInfor& item = tables.otherItemData.data[entry.index];
+        return {item.icon, entry.amount, item.frameIcon};
+    }
+    return {tables.sprites[entry.kind == Kind::Coins ? kCoinSprite : kGemSprite], entry.amount};
+}
+
+std::vector<DropItem> Rewards::Tiles() const {
+    std::vector<DropItem> tiles;
+    for (const Entry& entry : entries_) tiles.push_back(TileOf(entry));
+    return tiles;
+}
+
+int Rewards::Coins() const {
+    int coins = 0;
+    for (const Entry& entry : entries_) coins += entry.kind == Kind::Coins ? entry.amount : 0;
+    return coins;
+}
+
+int Rewards::NoticeCount() const {
+    int count = 0;
+    for (const Entry& entry : entries_) {
+        if (entry.kind == Kind::OtherItem || entry.kind == Kind::Gear) count += entry.amount;
+    }
+    return count;
+}
+
+void Rewards::Grant(GameManager& save) const {
+    for (const auto& [kind, index, amount] : entries_) {
+        switch (kind) {
+            case Kind::Coins: save.AddCoins(amount); break;
+            case Kind::Gems: save.AddGems(amount); break;
+            case Kind::OtherItem: save.UpdateOtherItemValue(static_cast<OtherItemType>(index), amount); break;
+            case Kind::Gear:
+                for (int i = 0; i < amount; ++i) save.AddNewInvenItem(ShippedTables().itemData.items.at(index));
+                break;
+        }
+    }
+}
+
+}  // namespace ember
