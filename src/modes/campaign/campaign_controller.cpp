@@ -25,7 +25,7 @@ constexpr int kFewestOnField = 1;
 bool IsTrial() { return Fight::ins->Mode() == GameMode::Trial; }
 
 void LoadBehindOverlay(Action start) {
-    LoadingScreen::ins->SetUpOnLoadCampaign(std::move(start), [] { OnPlayManager::Ins->HiddenPoolers(); });
+    LoadingScreen::ins->SetUpOnLoadCampaign(std::move(start), OnPlayManager::HiddenPoolers);
 }
 
 }  // namespace
