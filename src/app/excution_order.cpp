@@ -19,6 +19,8 @@
 #include "menu/menu.h"
 #include "menu/shell/loading_pictures.h"
 #include "menu/shell/ui_controller.h"
+#include "modes/campaign/campaign.h"
+#include "modes/rewards/drop_item_ui.h"
 
 namespace ember {
 namespace {
@@ -27,6 +29,7 @@ void RegisterKits() {
     RegisterHeroes();
     RegisterEnemies();
     RegisterMasteryEmblem();
+    RegisterRewardTile();
 }
 
 void BuildEnemyRoster(Object& object) {
@@ -43,6 +46,8 @@ void ExcutionOrder::Run() {
     Instantiate("battle", BuildBattle);
     Instantiate("field", BuildField).FindInChildren<BackGroundController>()->OnStart();
     Instantiate("enemies", BuildEnemyRoster);
+
+    Instantiate("campaign", BuildCampaign);
 
     Instantiate("menu", BuildMenu).Get<UIController>().OnStart();
     Instantiate("loading", [](Object& root) { LoadingScreen::ins = BuildLoadingScreen(root, LoadingPictures()); });

@@ -4,6 +4,7 @@
 #include "core/screen/loading_screen.h"
 #include "core/tables/tables.h"
 #include "menu/shell/loading_pictures.h"
+#include "modes/rewards/pending_rewards.h"
 
 namespace ember {
 
@@ -32,6 +33,7 @@ void Game::OpenMainScene() {
 void Game::Quit() {
     // Quitting from the loading scene leaves the save as it was, the offline span included.
     if (!isStarted_) return;
+    PendingRewards::GrantAll();
     save_.OnQuit();
 }
 

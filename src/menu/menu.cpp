@@ -4,6 +4,7 @@
 #include "menu/shell/home_page.h"
 #include "menu/shell/setting_controller.h"
 #include "menu/shell/ui_controller.h"
+#include "modes/campaign/campaign_map.h"
 
 namespace ember {
 namespace {
@@ -18,7 +19,7 @@ Object& AddPage(Object& root, std::string name, const Template& build = {}) {
 }
 
 void AddPages(Object& root, UIController& ui) {
-    ui.campaignModeUI = AddPage(root, "campaignModeUI");
+    ui.campaignModeUI = AddPage(root, "campaignModeUI", BuildCampaignMap);
 
     ui.bossModeUI = AddPage(root, "bossModeUI");
 

@@ -8,6 +8,7 @@
 #include "core/pools/templates.h"
 #include "core/screen/resolution.h"
 #include "engine/base/fatal.h"
+#include "modes/campaign/campaign_controller.h"
 #include "playtest/playtest.h"
 
 namespace ember {
@@ -55,13 +56,17 @@ Enemy& SpawnBoss(const std::string& id, float x) {
 
 }  // namespace
 
-void FightCampaign(Playtest& game, int level, HardMode) {
-    Load(game, EventID::OnLoadNewCampaign, [&] { PostEvent<EventID::OnLoadNewCampaign>(level); });
+void FightCampaign(Playtest& game, int level, HardMode hardMode) {
+    Load(game, EventID::OnLoadNewCampaign, [&] {
+        CampaignController::ins->hardMode = hardMode;
+        CampaignController::ins->PlayLevel(level);
+    });
 }
 
 void FightArena(Playtest& game) {
     Load(game, EventID::OnLoadNewCampaign, [] {
         Fight::ins->Prepare(GameMode::CampaignMode);
+        CampaignController::ins->QueueEnemies({});
         PostEvent<EventID::OnLoadNewCampaign>(1);
     });
     game.Wait(kHeroSettles);

@@ -10,6 +10,7 @@ namespace ember {
 
 void UIController::OnStart() {
     ins = this;
+    current = this;
     RegisterListeners();
 
     questbtn->onClick.Add(this, &UIController::ShowDailyQuest);
@@ -60,6 +61,11 @@ void UIController::ShowHomePage() {
 void UIController::ShowStore() {
     ShowPage(*storeUI);
     if (IStorePage* store = Store()) store->MoveScroller(0);
+}
+
+void UIController::ShowHerosShop() {
+    ShowStore();
+    if (IStorePage* store = Store()) store->ShowHerosShop();
 }
 
 void UIController::ShowOverviewUI() {

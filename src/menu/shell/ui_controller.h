@@ -2,12 +2,13 @@
 
 #include "core/screen/widgets.h"
 #include "menu/shell/page_interfaces.h"
+#include "modes/rewards/store_front.h"
 
 namespace ember {
 
 /// The menu shell, on the menu's root: it switches the pages, keeps the modes locked until they are earned, counts new
 /// rewards on a badge, and hides the whole menu for the length of a fight.
-class UIController : public Component {
+class UIController : public Component, public IStoreFront {
 public:
     static inline Ref<UIController> ins;
 
@@ -31,7 +32,8 @@ public:
 
     void HideAll();
     void ShowHomePage();
-    void ShowStore();
+    void ShowStore() override;
+    void ShowHerosShop() override;
     void ShowOverviewUI();
     void ShowGearUI() { ShowBesideColumn(*gearUI, *gearBtn); }
     void ShowSpellUI() { ShowBesideColumn(*spellUI, *spellBtn); }

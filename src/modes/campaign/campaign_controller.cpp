@@ -9,7 +9,7 @@
 #include "core/save/game_manager.h"
 #include "core/screen/loading_screen.h"
 #include "core/screen/resolution.h"
-#include "modes/rewards/result_panel.h"
+#include "modes/rewards/store_front.h"
 
 namespace ember {
 namespace {
@@ -66,7 +66,7 @@ void CampaignController::PlayTrial(HeroType hero) {
 void CampaignController::Restart() { IsTrial() ? PlayTrial(triedHero_) : PlayLevel(curLevel); }
 
 void CampaignController::OnLeftFromPause() {
-    if (IsTrial() && IStoreFront::ins) IStoreFront::ins->ShowHerosShop();
+    if (IsTrial()) IStoreFront::current->ShowHerosShop();
 }
 
 std::string CampaignController::StageTitle() const {
@@ -79,8 +79,11 @@ HardMode CampaignController::Difficulty() const { return IsTrial() ? HardMode::N
 
 void CampaignController::OnCacheCampaign(int level, GameMode mode) {
     Fight::ins->Prepare(mode);
-    const CampaignLevelData data = LoadCampaignLevel(level);
     curLevel = level;
+    QueueEnemies(LoadCampaignLevel(level));
+}
+
+void CampaignController::QueueEnemies(const CampaignLevelData& data) {
     maxEnemyInLevel_ = data.Total();
     enemyDieCount_ = enemyHasNow_ = 0;
     turnMB_.waiting.assign(data.miniBosses.begin(), data.miniBosses.end());

@@ -29,6 +29,8 @@ public:
 
     /// Reads the level and readies its first turn, so that the fight's load event finds nothing left to build.
     void OnCacheCampaign(int level, GameMode mode = GameMode::CampaignMode);
+    /// The part of that which follows the reading. A level with nobody in it is never won.
+    void QueueEnemies(const CampaignLevelData& data);
 
     std::string StageTitle() const override;
     void Restart() override;

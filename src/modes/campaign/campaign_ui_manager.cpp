@@ -25,7 +25,8 @@ void CampaignUIManager::OnCreate() {
     RegisterListener<EventID::OnLoseCampaignMode>(this, [this] { loseUI_->Present(); });
     RegisterListener<EventID::OnChangeEnemy>(this, [this](const EnemyCount& count) {
         enemieTxt_->SetText(fmt::format("{} / {}", count.killed, count.total));
-        progress_->FillTo(static_cast<float>(count.killed) / count.total, count.killed > 0 ? kProgressSeconds : 0);
+        const float share = static_cast<float>(count.killed) / std::max(count.total, 1);
+        progress_->FillTo(std::min(share, 1.f), kProgressSeconds);
     });
 }
 

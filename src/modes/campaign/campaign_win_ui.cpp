@@ -10,6 +10,7 @@
 #include "modes/campaign/campaign_controller.h"
 #include "modes/campaign/campaign_drops.h"
 #include "modes/rewards/reward_board.h"
+#include "modes/rewards/store_front.h"
 
 namespace ember {
 namespace {
@@ -140,7 +141,7 @@ void CampaignWinUI::NextLevel() {
 
 void CampaignWinUI::ShowStore() {
     ReturnMainMenu();
-    if (IStoreFront::ins) IStoreFront::ins->ShowStore();
+    IStoreFront::current->ShowStore();
 }
 
 }  // namespace ember

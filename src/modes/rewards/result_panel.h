@@ -8,18 +8,6 @@ namespace ember {
 
 class RewardBoard;
 
-/// What a result panel's buttons need of the menu.
-class IStoreFront {
-public:
-    static inline Ref<IStoreFront> ins;
-
-    virtual void ShowStore() = 0;
-    virtual void ShowHerosShop() = 0;
-
-protected:
-    virtual ~IStoreFront() = default;
-};
-
 /// The base of every mode's victory and defeat panel: the crest and its title, the jingle, a row for buttons, and on
 /// a victory a board of rewards that are granted when it closes. A fight loading or the menu returning closes it.
 class ResultPanel : public Popup {

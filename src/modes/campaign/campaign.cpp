@@ -1,0 +1,14 @@
+#include "modes/campaign/campaign.h"
+
+#include "battle/hud/on_play_manager.h"
+#include "modes/campaign/campaign_controller.h"
+#include "modes/campaign/campaign_ui_manager.h"
+
+namespace ember {
+
+void BuildCampaign(Object& root) {
+    root.Add<CampaignController>();
+    root.AddChild("results").Add<CampaignUIManager>(OnPlayManager::Ins->ModePanel(GameMode::CampaignMode));
+}
+
+}  // namespace ember
