@@ -1,18 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "core/events/event_bus.h"
-#include "core/save/game_manager.h"
 #include "core/screen/loading_screen.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/ui_query.h"
 #include "menu/shell/header_manager.h"
 #include "menu/shell/hero_looks.h"
 #include "menu/shell/setting_controller.h"
 #include "menu/shell/ui_controller.h"
-#include "playtest/playtest.h"
+#include "support/game_test.h"
 
 namespace ember {
 namespace {
@@ -34,7 +32,7 @@ Names ShownParts() {
     return shown;
 }
 
-class Shell : public testing::Test {
+class Shell : public GameTest {
 protected:
     Shell() { game.ClosePopups(); }
 
@@ -43,8 +41,6 @@ protected:
         World::Current().Use<Input>().ReleaseKey(Key::Escape);
         game.Wait(0.1f);
     }
-
-    Playtest game;
 };
 
 TEST_F(Shell, EveryButtonOpensItsPageAndEscapeLeadsHome) {
@@ -78,6 +74,16 @@ TEST_F(Shell, AQuestLeadsToItsPage) {
         PostEvent(event);
         EXPECT_EQ(ShownParts(), parts) << NameOf(event);
     }
+}
+
+TEST_F(Shell, AFightHidesTheMenuAndLeavingItReturnsHome) {
+    game.Tap("gearBtn");
+    EnterArena();
+    EXPECT_FALSE(UIController::ins->IsRunning());
+    game.Tap("pauseBtn");
+    game.Tap("btnMainMenu");
+    EXPECT_EQ(ShownParts(), kHome);
+    EXPECT_TRUE(game.CanTap("campaignBtn"));
 }
 
 TEST_F(Shell, AModeOpensOnlyOnceItsLevelsArePassed) {

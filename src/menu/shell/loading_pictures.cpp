@@ -17,7 +17,6 @@ struct Actor {
     float time;
     Vec2 position;  ///< From the middle of the ground line.
     float scale;    ///< Negative faces left.
-    float opacity = 1;
 };
 
 void Stage(Object& picture, std::string_view land, std::initializer_list<Actor> actors) {
@@ -26,9 +25,7 @@ void Stage(Object& picture, std::string_view land, std::initializer_list<Actor> 
     for (const Actor& actor : actors) {
         Object& figure = ground.AddChild("actor", actor.position);
         figure.SetLocalScale({actor.scale, std::abs(actor.scale)});
-        auto& still = figure.Add<Still>(actor.rig, actor.animation, actor.time);
-        still.color.a = actor.opacity;
-        still.shadow = actor.position.y <= 0;
+        figure.Add<Still>(actor.rig, actor.animation, actor.time).shadow = actor.position.y <= 0;
     }
 }
 
@@ -39,9 +36,19 @@ void PaintTitle(Object& picture) {
     AddImage(logo, "name", Place::Fill(), "ui/logo#emberwake");
 }
 
-void PaintDuel(Object& picture) { Stage(picture, "foundry", {{kSwordsman, "attack1", 0.14f, {-200, -6}, 2.3f}}); }
+void PaintDuel(Object& picture) {
+    Stage(picture, "foundry",
+          {{"enemies/e18/e18", "idle", 0, {-520, 0}, 1.4f},
+           {"enemies/e1/mb1", "attack", 0.42f, {290, -2}, -1.6f},
+           {kSwordsman, "attack1", 0.14f, {-190, -10}, 1.9f}});
+}
 
-void PaintChase(Object& picture) { Stage(picture, "moonlit_marsh", {{kSwordsman, "run", 0.1f, {0, -6}, 2.3f}}); }
+void PaintChase(Object& picture) {
+    Stage(picture, "moonlit_marsh",
+          {{"enemies/e18/e18_1", "skill1", 0.45f, {-480, 0}, 1.5f},
+           {"enemies/e18/e18", "skill1", 0.68f, {-290, 110}, 1.7f},
+           {kSwordsman, "run", 0.1f, {220, -10}, 2.1f}});
+}
 
 }  // namespace
 
