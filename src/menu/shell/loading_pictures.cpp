@@ -38,15 +38,15 @@ void PaintTitle(Object& picture) {
 
 void PaintDuel(Object& picture) {
     Stage(picture, "foundry",
-          {{"enemies/e18/e18", "idle", 0, {-520, 0}, 1.4f},
-           {"enemies/e1/mb1", "attack", 0.42f, {290, -2}, -1.6f},
+          {{"enemies/e18/e18", "idle", 0, {-480, 0}, 1.4f},
+           {"enemies/e1/mb1", "attack", 0.42f, {290, -2}, -1.7f},
            {kSwordsman, "attack1", 0.14f, {-190, -10}, 1.9f}});
 }
 
 void PaintChase(Object& picture) {
     Stage(picture, "moonlit_marsh",
-          {{"enemies/e18/e18_1", "skill1", 0.45f, {-480, 0}, 1.5f},
-           {"enemies/e18/e18", "skill1", 0.68f, {-290, 110}, 1.7f},
+          {{"enemies/e18/e18_1", "skill1", 0.45f, {-430, 0}, 1.5f},
+           {"enemies/e18/e18", "skill1", 0.68f, {-260, 120}, 1.7f},
            {kSwordsman, "run", 0.1f, {220, -10}, 2.1f}});
 }
 
