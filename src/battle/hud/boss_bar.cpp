@@ -11,7 +11,8 @@ constexpr float kAppearSeconds = 0.5f, kHealthSeconds = 0.2f;
 
 BossBar::BossBar(const Place& place) : Widget(place) {
     const float height = Size().y;
-    health_ = AddWidget<HealthBar>(object, "bossHealthImage", Place::Inset(height - 12, 32, 0, 12), theme::kEmber);
+    health_ =
+        AddWidget<HealthBar>(object, "bossHealthImage", Place::Inset(height - 12, 32, 0, 12), Color::Hex(0xe81c10));
     name_ = AddText(object, "bossName", Place::Inset(height + 8, 0, 0, 38), "", theme::kHeading.Size(24).Left());
     bossAvartar_ = AddFramedPortrait(object, "bossAvartar", Place::Left({0, 0}, Vec2(height)), Color::Hex(0xd9705f),
                                      theme::kEmber);

@@ -19,8 +19,7 @@ PauseManager::PauseManager(const Place& place) : Widget(place) {
     const Host content = pausePanel_->content;
     stageText_ = AddText(content, "stageText", Place::TopBand(52, 8), "", theme::kHeading.Tint(theme::kMuted));
 
-    ButtonVfx& btnResume =
-        AddButton(content, "btnResume", Place::BottomBand(84, 96, 8), "RESUME", ButtonStyle::Gold, "ui/icons#play");
+    ButtonVfx& btnResume = AddButton(content, "btnResume", Place::BottomBand(84, 96, 8), "RESUME", ButtonStyle::Gold);
     btnResume.keys = {Key::Escape};
     btnResume.onClick.Add(this, &PauseManager::Resume);
 

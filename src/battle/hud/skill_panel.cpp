@@ -48,6 +48,7 @@ SkillPanel::SkillPanel(const Place& place) : Widget(place) {
         buttons_[static_cast<size_t>(layout.button)] = button;
         Bind(layout.button);
     }
+    ButtonFor(BattleButton::Spell).icon->SetPlace(Place::Fill(-1));  // A spell's picture brings its own disc.
     BindSlide(BattleButton::Left, BattleButton::Right);
     BindSlide(BattleButton::Right, BattleButton::Left);
 }
