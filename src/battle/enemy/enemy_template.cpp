@@ -3,6 +3,7 @@
 #include "battle/enemy/enemy.h"
 #include "battle/enemy/enemy_health_bar.h"
 #include "battle/fighter/contacts.h"
+#include "battle/fighter/draw_order.h"
 #include "core/screen/resolution.h"
 #include "engine/anim/skeleton.h"
 #include "engine/physics/body.h"
@@ -18,12 +19,9 @@ constexpr float kHeadClearance = 0.35f;
 constexpr float kHumanHeight = 1.5f;
 constexpr Vec2 kBarSize{0.6f, 0.05f}, kMiniBossBarSize{0.95f, 0.07f};
 
-// Behind the hero, the big behind the small; bars and markers in front of all three.
-constexpr int kBossOrder = -3, kMiniBossOrder = -2, kEnemyOrder = -1, kMarkerOrder = kEffectOrder + 1;
-
 Object& AddMarker(Object& parent, std::string name, std::string_view effect) {
     Object& marker = parent.AddChild(std::move(name));
-    marker.Add<Effect>(effect).sortingOrder = kMarkerOrder;
+    marker.Add<Effect>(effect).sortingOrder = DrawOrder::kHealthBar;
     marker.Hide();
     return marker;
 }
@@ -44,7 +42,7 @@ void AssembleEnemy(Enemy& enemy, const EnemyFigure& figure) {
     skeleton.scale = figure.scale;
     skeleton.facesLeft = true;
     skeleton.groundY = Resolution::Ins->groundY;
-    skeleton.sortingOrder = isBoss ? kBossOrder : isMiniBoss ? kMiniBossOrder : kEnemyOrder;
+    skeleton.sortingOrder = isBoss ? DrawOrder::kBoss : isMiniBoss ? DrawOrder::kMiniBoss : DrawOrder::kEnemy;
     AddBody(object, figure.flies);
 
     enemy.col_obj = object.AddChild("body");
@@ -62,7 +60,7 @@ void AssembleEnemy(Enemy& enemy, const EnemyFigure& figure) {
     if (isBoss) return;
     Object& bar = enemy.topPos->AddChild("healthBar");
     enemy.healthBar = bar.Add<EnemyHealthBar>(isMiniBoss ? kMiniBossBarSize : kBarSize, skeleton);
-    enemy.healthBar->sortingOrder = kMarkerOrder;
+    enemy.healthBar->sortingOrder = DrawOrder::kHealthBar;
 }
 
 }  // namespace ember

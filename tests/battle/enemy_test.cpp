@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "battle/enemy/enemy_ai.h"
+#include "battle/enemy/enemy_manager.h"
+#include "battle/enemy/enemy_pooler.h"
+#include "battle/enemy/enemy_projectile.h"
+#include "battle/enemy/enemy_setup.h"
+#include "battle/hero/player_manager.h"
+#include "core/pools/poolers.h"
+#include "playtest/fights.h"
+#include "playtest/playtest.h"
+
+namespace ember {
+namespace {
+
+struct EnemyTest : testing::Test {
+    EnemyTest() { FightArena(game); }
+
+    Enemy& Arrived(std::string_view name, float x = 8) {
+        Enemy& enemy = name.starts_with("MB") ? Spawn(name, x) : SpawnVariant(name, x);
+        EXPECT_TRUE(game.WaitFor([&] { return !enemy.status.isImmortal; }, 2));
+        return enemy;
+    }
+
+    static void Hit(Enemy& enemy, float damage, DamageState state = DamageState::None, float time = 0) {
+        enemy.TakenDamage(damage, 1, EffectType::None, false, state, time);
+    }
+
+    int Deaths() const { return game.TimesPosted(EventID::OnEnemyDie); }
+
+    Playtest game;
+};
+
+TEST_F(EnemyTest, LevelAndTheSendersTabScaleTheRow) {
+    Enemy& enemy = Arrived("E1.1");
+    const EnemyData& table = EnemyManager::ins->enemyData;
+    const EnemyInfor& row = *table.Family("E1").front();
+    enemy.Config(EnemyTemp{row, {.exp = 5, .levelEnemy = 3}, HardMode::Elite});
+    EXPECT_FLOAT_EQ(enemy.status.curHealth, 2 * row.hp * (1 + 2 * table.addHP));
+    EXPECT_FLOAT_EQ(enemy.status.damage, 2 * row.damage * (1 + 2 * table.addDamage));
+    EXPECT_EQ(enemy.expInGame, 12);
+}
+
+TEST_F(EnemyTest, OneKilledInAJuggleDiesOnceWhenItLands) {
+    Enemy& enemy = Arrived("E1.1");
+    const float full = enemy.status.curHealth;
+    Hit(enemy, 0, DamageState::ThrownAway, 1);
+    Hit(enemy, 1e6f);
+    EXPECT_EQ(enemy.status.curHealth, full) << "thrown but not juggled";
+
+    enemy.isKeepAway = true;
+    Hit(enemy, 1e6f, DamageState::KeepThrown, 0.5f);
+    Hit(enemy, 1e6f, DamageState::KeepThrown, 0.5f);
+    game.Wait(1);
+    EXPECT_EQ(Deaths(), 0);
+    game.Wait(1.5f);
+    EXPECT_EQ(Deaths(), 1);
+    EXPECT_FALSE(enemy.ai->Enabled()) << "the stun's end woke the dead";
+}
+
+TEST_F(EnemyTest, OnePooledInAnyStateComesBackNew) {
+    const std::function<void(Enemy&)> kStates[] = {
+        [](Enemy& enemy) { Hit(enemy, 1e6f); },
+        [](Enemy& enemy) { Hit(enemy, 1, DamageState::Stun, 9); },
+        [](Enemy& enemy) { Hit(enemy, 1, DamageState::IceStun, 9); },
+        [](Enemy& enemy) { Hit(enemy, 1, DamageState::ThrownAway, 9), enemy.isKeepAway = true, Hit(enemy, 1e6f); },
+        [](Enemy& enemy) { enemy.AddIgnite(), enemy.AbateDamage(9, 0.5f), enemy.marks->isHasZedMark = true; },
+    };
+    for (const auto& enterState : kStates) {
+        Enemy& enemy = Arrived("E1.1");
+        enterState(enemy);
+        game.Wait(0.1f);
+        EnemyManager::ins->HideAllEnemy();
+        EnemyPooler::ins->HideAll();
+
+        ASSERT_EQ(&Arrived("E1.1"), &enemy);
+        game.Wait(1.5f);
+        EXPECT_TRUE(enemy.ai->IsRunning());
+        EXPECT_EQ(enemy.status.curHealth, enemy.status.maxHealth);
+        EXPECT_EQ(enemy.status.damage, enemy.status.damage.Base());
+        EXPECT_FALSE(enemy.marks->isHasZedMark);
+        const int before = Deaths();
+        Hit(enemy, 1e6f);
+        EXPECT_EQ(Deaths(), before + 1);
+        EnemyPooler::ins->HideAll();
+    }
+}
+
+TEST_F(EnemyTest, ExhaustGivesBackItsOwnShareEvenWhenIgniteCutsIt) {
+    Enemy& enemy = Arrived("E1.1");
+    const float base = enemy.status.damage;
+    enemy.AbateDamage(9, 0.5f);
+    enemy.AddExhaust();
+    enemy.AddExhaust();
+    EXPECT_FLOAT_EQ(enemy.status.damage, base * 0.5f * 0.7f);
+
+    enemy.AddIgnite();
+    EXPECT_FLOAT_EQ(enemy.status.damage, base * 0.5f);
+    game.Wait(4);
+    EXPECT_NEAR(enemy.GetCurPercentHealth(), 1 - 3 * 0.067f, 1e-4f);
+}
+
+TEST_F(EnemyTest, ASwapWakesOnlyBrainsThatNothingElseHolds) {
+    Enemy& plain = Arrived("E1.1");
+    Enemy& frozen = Arrived("E1.2");
+    Hit(frozen, 1, DamageState::IceStun, 1);
+    Enemy& entering = SpawnVariant("E1.3", 8);
+    PostEvent<EventID::OnStopEnemy>();
+    EXPECT_FALSE(plain.ai->Enabled());
+
+    PostEvent<EventID::OnSwapHero>();
+    EXPECT_TRUE(plain.ai->Enabled());
+    EXPECT_FALSE(frozen.ai->Enabled());
+    EXPECT_FALSE(entering.ai->Enabled());
+    game.Wait(1.1f);
+    EXPECT_TRUE(frozen.ai->Enabled() && entering.ai->Enabled());
+}
+
+TEST_F(EnemyTest, NoMiniBossOutlivesTheFight) {
+    const Ref<Enemy> alive = Arrived("MB1"), dying = Arrived("MB18");
+    Hit(*dying, 1e6f);
+    PostEvent<EventID::OnShowMainMenu>();
+    game.Step();
+    EXPECT_FALSE(alive || dying);
+}
+
+TEST_F(EnemyTest, AMiniBossCallsForHelpOnce) {
+    struct Caller : Component, IReinforcements {
+        void SpawnMB() override { ++calls; }
+        void SpawnB() override {}
+        int calls = 0;
+    };
+    auto& caller = Instantiate("caller").Add<Caller>();
+    EnemyManager::ins->reinforcements = caller;
+    Enemy& miniBoss = Arrived("MB1");
+    Hit(miniBoss, 0.4f * miniBoss.status.maxHealth);
+    EXPECT_EQ(caller.calls, 0);
+    for (int i = 0; i < 2; ++i) Hit(miniBoss, 0.2f * miniBoss.status.maxHealth);
+    EXPECT_EQ(caller.calls, 1);
+}
+
+TEST_F(EnemyTest, AShotKeepsItsGoneCastersDamageAndOneThatMissesReturns) {
+    Templates::Add(EnemyObjType::E17_Bi, [](Object& object) { object.Add<EnemyProjectile>(Shape::Circle(0.2f)); });
+    const auto shoot = [](Vec2 from) -> EnemyProjectile& {
+        auto& shot = EnemyObjPooler::ins->GetObject<EnemyProjectile>(EnemyObjType::E17_Bi, from);
+        shot.Fly({-10, 0});
+        return shot;
+    };
+    Player& hero = *PlayerManager::ins->p;
+    Enemy& caster = Arrived("MB1");
+    const float expected = hero.status.curHealth - 2 * 0.7f * caster.status.damage;
+    shoot(hero.hitPoint->Position() + Vec2(5, 0)).SetCaster(caster, 2);
+    const EnemyProjectile& miss = shoot({5, 3});
+    caster.AddExhaust();
+    game.Step();
+    caster.object.Destroy();
+
+    game.Wait(4);
+    EXPECT_FLOAT_EQ(hero.status.curHealth, expected);
+    EXPECT_FALSE(miss.object.IsActive());
+}
+
+}  // namespace
+}  // namespace ember
