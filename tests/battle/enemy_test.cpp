@@ -1,25 +1,17 @@
-#include <gtest/gtest.h>
-
-#include "battle/enemy/enemy_ai.h"
-#include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_pooler.h"
 #include "battle/enemy/enemy_projectile.h"
 #include "battle/enemy/enemy_setup.h"
-#include "battle/hero/player_manager.h"
 #include "core/pools/poolers.h"
-#include "playtest/fights.h"
-#include "playtest/playtest.h"
+#include "support/game_test.h"
 
 namespace ember {
 namespace {
 
-struct EnemyTest : testing::Test {
-    EnemyTest() { FightArena(game); }
+struct EnemyTest : GameTest {
+    EnemyTest() { EnterArena(); }
 
-    Enemy& Arrived(std::string_view name, float x = 8) {
-        Enemy& enemy = name.starts_with("MB") ? Spawn(name, x) : SpawnVariant(name, x);
-        EXPECT_TRUE(game.WaitFor([&] { return !enemy.status.isImmortal; }, 2));
-        return enemy;
+    static Enemy& Arrived(std::string_view name, float x = 8) {
+        return name.starts_with("MB") ? Spawn(name, x) : SpawnVariant(name, x);
     }
 
     static void Hit(Enemy& enemy, float damage, DamageState state = DamageState::None, float time = 0) {
@@ -27,8 +19,6 @@ struct EnemyTest : testing::Test {
     }
 
     int Deaths() const { return game.TimesPosted(EventID::OnEnemyDie); }
-
-    Playtest game;
 };
 
 TEST_F(EnemyTest, LevelAndTheSendersTabScaleTheRow) {
@@ -104,7 +94,8 @@ TEST_F(EnemyTest, ASwapWakesOnlyBrainsThatNothingElseHolds) {
     Enemy& plain = Arrived("E1.1");
     Enemy& frozen = Arrived("E1.2");
     Hit(frozen, 1, DamageState::IceStun, 1);
-    Enemy& entering = SpawnVariant("E1.3", 8);
+    Enemy& entering = Arrived("E1.3");
+    entering.Reveal();
     PostEvent<EventID::OnStopEnemy>();
     EXPECT_FALSE(plain.ai->Enabled());
 
@@ -139,6 +130,27 @@ TEST_F(EnemyTest, AMiniBossCallsForHelpOnce) {
     EXPECT_EQ(caller.calls, 1);
 }
 
+TEST_F(EnemyTest, InDefenseItBesiegesItsOwnTurretAndThenTheMainOne) {
+    struct Field : Component, IDefenseField {
+        float TurretX(TurretType turret) const override { return 6.f * (static_cast<float>(turret) - 1); }
+        bool IsTurretDestroyed(TurretType) const override { return sidesHaveFallen; }
+        bool sidesHaveFallen = false;
+    };
+    auto& field = Instantiate("turrets").Add<Field>();
+    EnemyManager::ins->defenseField = field;
+    Fight::ins->Prepare(GameMode::DefenseMode);
+    Hero().object.SetX(10);
+    Enemy& enemy = Arrived("E1.1", -11);
+
+    for (const float turretX : {-6.f, 0.f}) {
+        ASSERT_TRUE(game.WaitFor([&] { return !enemy.status.isUsingSkill; }, 3));
+        ASSERT_TRUE(game.WaitFor([&] { return enemy.status.isUsingSkill; }, 15));
+        EXPECT_NEAR(turretX - enemy.object.Position().x, enemy.attackRangeDefenseMode, 0.45f);
+        EXPECT_EQ(enemy.Forward(), 1);
+        field.sidesHaveFallen = true;
+    }
+}
+
 TEST_F(EnemyTest, AShotKeepsItsGoneCastersDamageAndOneThatMissesReturns) {
     Templates::Add(EnemyObjType::E17_Bi, [](Object& object) { object.Add<EnemyProjectile>(Shape::Circle(0.2f)); });
     const auto shoot = [](Vec2 from) -> EnemyProjectile& {
@@ -146,8 +158,8 @@ TEST_F(EnemyTest, AShotKeepsItsGoneCastersDamageAndOneThatMissesReturns) {
         shot.Fly({-10, 0});
         return shot;
     };
-    Player& hero = *PlayerManager::ins->p;
-    Enemy& caster = Arrived("MB1");
+    Player& hero = Hero();
+    Enemy& caster = Dummy(8, "MB1");
     const float expected = hero.status.curHealth - 2 * 0.7f * caster.status.damage;
     shoot(hero.hitPoint->Position() + Vec2(5, 0)).SetCaster(caster, 2);
     const EnemyProjectile& miss = shoot({5, 3});

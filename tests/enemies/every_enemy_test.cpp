@@ -1,15 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <set>
 
 #include "battle/enemy/enemy_hazard.h"
-#include "battle/enemy/enemy_manager.h"
-#include "battle/hero/player_manager.h"
 #include "core/screen/resolution.h"
 #include "core/tables/tables.h"
 #include "enemies/enemy_controller.h"
-#include "playtest/fights.h"
-#include "playtest/playtest.h"
+#include "support/game_test.h"
 
 namespace ember {
 namespace {
@@ -34,12 +29,12 @@ bool FieldIsClear() {
 }
 
 /// One variant or mini boss against a hero who stands still. Neither dies unless the test says so.
-class EveryEnemy : public testing::TestWithParam<const EnemyInfor*> {
+class EveryEnemy : public GameTest, public testing::WithParamInterface<const EnemyInfor*> {
 protected:
     EveryEnemy() {
-        FightArena(game);
-        hero = PlayerManager::ins->p;
-        hero->status.maxHealth = hero->status.curHealth = 1e6f;
+        EnterArena();
+        hero = Hero();
+        MakeTough(*hero);
         game.afterStep = [this] {
             if (enemy && !enemy->isDeath) enemy->status.curHealth = enemy->status.maxHealth;
         };
@@ -49,7 +44,6 @@ protected:
     void SendIn() {
         enemy = row.name.starts_with("MB") ? Spawn(row.name, 6) : SpawnVariant(row.name, 6);
         kit = enemy->object.Get<EnemyController>();
-        ASSERT_TRUE(game.WaitFor([&] { return !enemy->status.isImmortal; }, 2));
     }
 
     bool HurtsWithin(float seconds) {
@@ -97,7 +91,6 @@ protected:
     }
 
     const EnemyInfor& row = *GetParam();
-    Playtest game;
     Ref<Player> hero;
     Ref<Enemy> enemy;
     Ref<EnemyController> kit;

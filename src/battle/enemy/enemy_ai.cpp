@@ -63,7 +63,7 @@ IHealth* EnemyAI::TargetHealth() const { return p && p->IsActive() ? p->Find<IHe
 void EnemyAI::Flip() { object.SetScaleX(-object.LocalScale().x); }
 
 void EnemyAI::Face(float direction) {
-    if (direction * enemy->Forward() < 0) Flip();
+    if (enemy->kind != EnemyKind::Boss && direction * enemy->Forward() < 0) Flip();
 }
 
 void EnemyAI::FaceTarget() { Face(TargetPosition().x - object.Position().x); }

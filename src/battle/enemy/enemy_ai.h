@@ -43,8 +43,8 @@ public:
     /// Forgets the life before and turns to the hero on the field.
     void ResetLife();
 
-    virtual void Flip();
-    /// Turns toward that side: positive is right.
+    void Flip();
+    /// Turns toward that side: positive is right. A boss never turns.
     void Face(float direction);
     void FaceTarget();
     /// It has moved the enemy in this step.
