@@ -1,6 +1,9 @@
+#include "battle/enemy/boss.h"
 #include "battle/enemy/enemy_pooler.h"
 #include "battle/enemy/enemy_projectile.h"
 #include "battle/enemy/enemy_setup.h"
+#include "battle/enemy/enemy_template.h"
+#include "battle/enemy/far_attack_ai.h"
 #include "core/pools/poolers.h"
 #include "support/game_test.h"
 
@@ -16,6 +19,17 @@ struct EnemyTest : GameTest {
 
     static void Hit(Enemy& enemy, float damage, DamageState state = DamageState::None, float time = 0) {
         enemy.TakenDamage(damage, 1, EffectType::None, false, state, time);
+    }
+
+    /// The shared bases alone, on a borrowed rig.
+    static Boss& PlainBoss() {
+        const auto build = [](Object& object) {
+            const BaseBossData data{{.bossID = "B0", .skeleAsset = "enemies/e1/mb1"}};
+            AssembleEnemy(object.Add<Boss>(data), {data.infor.skeleAsset});
+            object.Add<EnemyPlayAnimation>();
+            object.Add<EnemyAI>();
+        };
+        return Instantiate("boss", build, {9, 0}).Get<Boss>();
     }
 
     int Deaths() const { return game.TimesPosted(EventID::OnEnemyDie); }
@@ -113,6 +127,57 @@ TEST_F(EnemyTest, NoMiniBossOutlivesTheFight) {
     PostEvent<EventID::OnShowMainMenu>();
     game.Step();
     EXPECT_FALSE(alive || dying);
+}
+
+TEST_F(EnemyTest, ABossDeathIsCountedInATrialAndLeavesTheOthersOnTheRoster) {
+    Fight::ins->Prepare(GameMode::Trial);
+    Enemy& survivor = Dummy(5);
+    Boss& boss = PlainBoss();
+    boss.Config({.health = 100}, true);
+    PostEvent<EventID::OnEnemySpawn>(boss);
+    Hit(boss, 1, DamageState::ThrownAway, 1);
+    EXPECT_FALSE(boss.anim->IsHeld());
+
+    const Ref<Boss> fallen = boss;
+    Hit(boss, 100);
+    EXPECT_EQ(EnemyManager::ins->enemies, std::vector<Ref<Enemy>>{survivor});
+    game.Wait(3);
+    EXPECT_EQ(Deaths(), 1);
+    EXPECT_FALSE(fallen);
+}
+
+TEST_F(EnemyTest, MarksBankRawDamageAndBurstOnce) {
+    Enemy& enemy = Dummy(5);
+    enemy.decreaseDamage = 0.3f;
+    enemy.marks->isHasZedMark = true;
+    Hit(enemy, 100);
+    EXPECT_FLOAT_EQ(enemy.marks->zedMarkDamage, 50);
+    EXPECT_FLOAT_EQ(DamageTaken(enemy), 70);
+
+    struct Stacks : Component, IStackedMark {
+        void SetUp(int) override {}
+    };
+    const auto key = PlayerCompositeType::Ekko_DauAn;
+    if (!Templates::Has(key)) Templates::Add(key, [](Object& object) { object.Add<Stacks>(); });
+    if (!Templates::Has(EffectType::Ekko_PassiveEXP)) Templates::Add(EffectType::Ekko_PassiveEXP, [](Object&) {});
+    for (int hit = 0; hit < 4; ++hit) enemy.marks->AddEkkoOrVayneImprint(40, key, true);
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(DamageTaken(enemy), 70 + 40);
+    EXPECT_EQ(enemy.marks->imprint, 0);
+}
+
+TEST_F(EnemyTest, ARangedBrainBacksOffBeforeItShoots) {
+    const auto build = [](Object& object) {
+        AssembleEnemy(object.Add<Enemy>(), {"enemies/e1/e1_1"});
+        object.Add<EnemyPlayAnimation>();
+        object.Add<FarAttackAI>().percentMoveFarPlayer = 1;
+    };
+    Enemy& archer = Instantiate("archer", build, {0.5f, 0}).Get<Enemy>();
+    archer.Config(
+        EnemyTemp{{.hp = 1, .speed = 0.7f, .minRangeNormalAttack = 4, .maxRangeNormalAttack = 6, .rangePlusSpeed = 8}});
+    ASSERT_TRUE(game.WaitFor([&] { return archer.status.isUsingSkill; }, 5));
+    EXPECT_GT(archer.object.Position().x, 2);
+    EXPECT_EQ(archer.Forward(), -1);
 }
 
 TEST_F(EnemyTest, AMiniBossCallsForHelpOnce) {

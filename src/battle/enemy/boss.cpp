@@ -15,14 +15,17 @@ constexpr float kSpeedOutsideCampaign = 1.5f;
 constexpr float kCountDelay = 0.01f;
 constexpr float kWinDelay = 2;
 
-}  // namespace
-
-Boss::Boss(std::string_view bossID) : Enemy(EnemyKind::Boss) {
+const BaseBossData& RowOf(std::string_view bossID) {
     const BossInitInfor* row = EnemyManager::ins->bossData.Find(bossID);
     if (!row) Fatal("The boss table has no row for {}", bossID);
-    id = bossID;
-    data = row->bossData;
+    return row->bossData;
 }
+
+}  // namespace
+
+Boss::Boss(std::string_view bossID) : Boss(RowOf(bossID)) {}
+
+Boss::Boss(BaseBossData bossData) : Enemy(EnemyKind::Boss), data(std::move(bossData)) { id = data.infor.bossID; }
 
 void Boss::Config(const EnemyInLevel& entry, bool isLevelPassed) {
     reinforcementShare_ = kBossCallsBelow;

@@ -12,6 +12,7 @@ class Boss final : public Enemy {
 public:
     /// Starts with that boss's row of the table.
     explicit Boss(std::string_view bossID);
+    explicit Boss(BaseBossData bossData);
 
     BaseBossData data;
 
