@@ -4,6 +4,7 @@
 #include "battle/field/land.h"
 #include "battle/field/land_view.h"
 #include "battle/fighter/fight.h"
+#include "battle/hud/on_play_manager.h"
 #include "core/events/event_bus.h"
 #include "core/screen/resolution.h"
 #include "engine/render/stage.h"
@@ -29,7 +30,7 @@ void BackGroundController::OnLoadNewGame(GameMode mode) {
     gate1->SetActive(measures.gates);
     gate2->SetActive(measures.gates);
     object.Show();
-    PreloadWorld();
+    PreloadWorld(&OnPlayManager::Ins->object);
 }
 
 }  // namespace ember

@@ -81,7 +81,7 @@ public:
     virtual void MakeRoom() {}
 
     /// `placement` maps the picture's own design pixels, measured from its pivot, to the current space.
-    void DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint = {});
+    virtual void DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint = {});
 
     /// Stretches the `uv` part of a picture, or plain colour without one, over `area` as `placement` maps it.
     void DrawQuad(const Picture* picture, const Rect& area, const Rect& uv, const Affine& placement,

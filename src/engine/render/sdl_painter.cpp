@@ -1,5 +1,7 @@
 #include "engine/render/sdl_painter.h"
 
+#include "engine/render/atlas.h"
+
 namespace ember {
 namespace {
 
@@ -7,6 +9,9 @@ constexpr std::string_view kNumberCharacters = "0123456789+-.,:/% ";
 
 /// Text that is being scaled is set at a few sizes only, this many to each doubling.
 constexpr float kSizeStepsPerOctave = 2;
+
+/// In design pixels. A smaller picture is cheaper to fill whole than to cut into more triangles.
+constexpr float kContourArea = 64 * 64;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -62,6 +67,17 @@ void SdlPainter::DrawTriangles(const Picture* picture, std::span<const Vertex> v
     Texture* const page = store_.IsPage(batch_.CurrentTexture()) ? batch_.CurrentTexture() : store_.FirstPage();
     const Region region = picture ? store_.Find(*picture) : Region{page, TextureStore::kWhiteTexel};
     Submit(region, designToPixels_ * state_.view, vertices, indices, paint);
+}
+
+void SdlPainter::DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) {
+    const Vec2 size = picture.Size();
+    const bool large = std::abs((state_.view * placement).Determinant()) * size.x * size.y > kContourArea;
+    const std::span<const Vec2> contour = large ? store_.ContourOf(picture) : std::span<const Vec2>();
+    if (contour.empty()) return Painter::DrawPicture(picture, placement, paint);
+
+    contour_.clear();
+    for (const Vec2 uv : contour) contour_.push_back({placement.Point(picture.bounds.min + size * uv), uv});
+    DrawStrip(&picture, contour_, paint);
 }
 
 void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const Affine& placement) {

@@ -20,6 +20,7 @@ public:
 
     void DrawTriangles(const Picture* picture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                        const Paint& paint) override;
+    void DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) override;
     void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) override;
     void Preload(const Picture& picture) override;
     void MakeRoom() override;
@@ -34,6 +35,7 @@ private:
     TextCache text_;
     Affine designToPixels_;
     std::vector<SDL_Vertex> converted_;
+    std::vector<Vertex> contour_;
 };
 
 }  // namespace ember

@@ -5,11 +5,13 @@
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
 #include "engine/render/atlas.h"
+#include "engine/render/contour.h"
 
 namespace ember {
 namespace {
 
-constexpr int kPageWidth = 4096;
+constexpr int kFirstPageWidth = 4096;
+constexpr int kLaterPageWidth = 2048;
 constexpr int kPageHeight = 2048;
 constexpr int kWhiteBlock = 3;
 
@@ -27,12 +29,6 @@ bool IsScenery(const Picture& picture) { return picture.width * picture.height >
 int ScenerySide(int pixels) {
     constexpr int kStep = 512;
     return (pixels + kStep - 1) / kStep * kStep;
-}
-
-Bitmap ReadSheet(const Atlas& atlas, size_t index) {
-    Bitmap sheet = Bitmap::Load(AssetPath(atlas.sheets[index]));
-    sheet.Premultiply();
-    return sheet;
 }
 
 }  // namespace
@@ -62,6 +58,11 @@ Region TextureStore::Find(const Picture& picture) {
     return Find(picture);
 }
 
+std::span<const Vec2> TextureStore::ContourOf(const Picture& picture) const {
+    const auto traced = contours_.find(&picture);
+    return traced == contours_.end() ? std::span<const Vec2>() : traced->second;
+}
+
 Region TextureStore::Claim(int width, int height) {
     for (Page& page : pages_) {
         if (const auto area = page.room.Claim(width, height)) return {page.texture.get(), *area};
@@ -86,8 +87,8 @@ void TextureStore::NextFrame() {
 }
 
 void TextureStore::OpenPage() {
-    pages_.push_back(
-        {std::make_unique<Texture>(renderer_, kPageWidth, kPageHeight), Skyline({0, 0, kPageWidth, kPageHeight})});
+    const int width = pages_.empty() ? kFirstPageWidth : kLaterPageWidth;
+    pages_.push_back({std::make_unique<Texture>(renderer_, width, kPageHeight), Skyline({0, 0, width, kPageHeight})});
     Bitmap white(kWhiteBlock, kWhiteBlock);
     for (int y = 0; y < kWhiteBlock; ++y) std::ranges::fill(white.Row(y), 0xffffffff);
     pages_.back().texture->Write(*pages_.back().room.Claim(kWhiteBlock, kWhiteBlock), white);
@@ -116,6 +117,16 @@ void TextureStore::LoadScenery(const Atlas& atlas) {
         texture->Write({0, 0, sheet.Width(), sheet.Height()}, sheet);
     }
     scenery_[&atlas].sheets = std::move(sheets);
+}
+
+Bitmap TextureStore::ReadSheet(const Atlas& atlas, size_t index) {
+    Bitmap sheet = Bitmap::Load(AssetPath(atlas.sheets[index]));
+    sheet.Premultiply();
+    for (const Picture& picture : atlas.pictures) {
+        if (picture.sheet != index || contours_.contains(&picture)) continue;
+        contours_[&picture] = TraceContour(sheet, AreaInSheet(picture));
+    }
+    return sheet;
 }
 
 void TextureStore::Gather(const Atlas& atlas, size_t sheetIndex, const Bitmap& sheet) {

@@ -48,6 +48,9 @@ public:
     /// Loads the picture's atlas if need be.
     Region Find(const Picture& picture);
 
+    /// See `TraceContour`. Empty until the picture's atlas has been loaded.
+    std::span<const Vec2> ContourOf(const Picture& picture) const;
+
     /// Room in a shared page, which is opened if the others are full.
     Region Claim(int width, int height);
 
@@ -75,12 +78,14 @@ private:
     void OpenPage();
     void Load(const Atlas& atlas);
     void LoadScenery(const Atlas& atlas);
+    Bitmap ReadSheet(const Atlas& atlas, size_t index);
     void Gather(const Atlas& atlas, size_t sheetIndex, const Bitmap& sheet);
 
     SDL_Renderer* renderer_;
     std::vector<Page> pages_;
     std::unordered_map<const Picture*, Region> regions_;
     std::unordered_map<const Atlas*, Scenery> scenery_;
+    std::unordered_map<const Picture*, std::vector<Vec2>> contours_;
     int atlasLoads_ = 0;
 };
 

@@ -1,21 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "battle/field/back_ground_controller.h"
 #include "battle/hero/get_input.h"
-#include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
-#include "core/save/game_manager.h"
 #include "core/screen/resolution.h"
 #include "engine/render/camera.h"
-#include "playtest/playtest.h"
+#include "support/game_test.h"
 
 namespace ember {
 namespace {
 
-struct Field : testing::Test {
-    Playtest game;
-
-    static Object& Hero() { return PlayerManager::ins->p->object; }
+struct Field : GameTest {
     static float CameraX() { return Camera::main->object.Position().x; }
 
     void LoadDefense() {
@@ -24,10 +17,10 @@ struct Field : testing::Test {
     }
     void LoadTrial() {
         game.Step();
-        PostEvent<EventID::OnTryGame>(GameManager::ins->HeroIn(HeroEquipState::MainHero)->type);
+        PostEvent<EventID::OnTryGame>(HeroType::MasterYin);
     }
     void PlaceHero(float x) {
-        Hero().SetX(x);
+        Hero().object.SetX(x);
         game.Wait(1.5f);
     }
 };
@@ -45,7 +38,7 @@ TEST_F(Field, EachLoadSetsItsOwnMeasuresAndTheCameraStopsAtTheirEdge) {
     EXPECT_FLOAT_EQ(CameraX(), 6.5f);
     EXPECT_FLOAT_EQ(Camera::main->orthographicSize, 3.6f);
     EXPECT_FALSE(BackGroundController::ins->gate1->IsActive());
-    EXPECT_NEAR(Hero().Position().y, Resolution::Ins->groundY, 0.05f);
+    EXPECT_NEAR(Hero().object.Position().y, Resolution::Ins->groundY, 0.05f);
 
     PostEvent<EventID::OnChangeCameraFollow>(false);
     PlaceHero(0);
@@ -59,10 +52,10 @@ TEST_F(Field, TheDefensePanHoldsTheHeroUntilItIsBack) {
     EXPECT_FLOAT_EQ(CameraX(), 7.3f);
     game.Wait(0.95f);
     EXPECT_FLOAT_EQ(CameraX(), -7.3f);
-    EXPECT_FALSE(Hero().Get<GetInput>().Enabled());
+    EXPECT_FALSE(Hero().object.Get<GetInput>().Enabled());
 
     game.Wait(0.55f);
-    EXPECT_TRUE(Hero().Get<GetInput>().Enabled());
+    EXPECT_TRUE(Hero().object.Get<GetInput>().Enabled());
     PlaceHero(2);
     EXPECT_NEAR(CameraX(), 2, 0.01f);
 }
@@ -74,6 +67,24 @@ TEST_F(Field, APanCutShortDoesNotReachTheNextFight) {
     LoadTrial();
     game.Wait(0.9f);
     EXPECT_NEAR(CameraX(), 0, 0.05f);
+}
+
+TEST_F(Field, ABusyFightLoadsNoAtlasAndStaysWithinItsDrawCalls) {
+    EnterArena();
+    MakeTough(Hero());
+    for (int i = 0; i < 30; ++i) MakeTough(Spawn(std::array{"E1", "E18", "E19"}[i % 3], i * 0.4f - 6));
+    game.Draw();
+
+    for (const char* button : {"A", "Q", "W", "E", "R", "Up"}) {
+        game.Press(button);
+        for (int frame = 0; frame < 3; ++frame) {
+            game.Wait(0.25f);
+            const FrameStats stats = game.Draw();
+            EXPECT_EQ(stats.atlasLoads, 0) << button;
+            EXPECT_LE(stats.drawCalls, 30) << button;
+        }
+        game.Release(button);
+    }
 }
 
 }  // namespace
