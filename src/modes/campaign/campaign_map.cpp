@@ -47,17 +47,17 @@ void AddRoad(CampaignMapSelectedUI& map, Widget& parent) {
 }
 
 void AddStageBar(CampaignMapSelectedUI& map, Widget& frame) {
-    map.normalBtn = AddTab(frame, "normalBtn", Place::TopLeft({18, -18}, {140, 60}), "NORMAL");
-    map.eliteBtn = AddTab(frame, "eliteBtn", Place::TopLeft({166, -18}, {140, 60}), "ELITE", "ui/icons#skull");
+    map.normalBtn = AddTab(frame, "normalBtn", Place::TopLeft({24, -24}, {140, 60}), "NORMAL");
+    map.eliteBtn = AddTab(frame, "eliteBtn", Place::TopLeft({172, -24}, {140, 60}), "ELITE", "ui/icons#skull");
 
-    map.stageText = AddBanner(frame, "stageText", Place::Top({0, -12}, {300, 76}), "");
-    map.landText = AddText(frame, "landText", Place::Top({0, -84}, {300, 30}), "", theme::kOutlined);
-    map.prevBtn = AddIconButton(frame, "prevBtn", Place::Top({-188, -18}, {60, 60}), "ui/icons#left");
-    map.nextBtn = AddIconButton(frame, "nextBtn", Place::Top({188, -18}, {60, 60}), "ui/icons#right");
+    map.stageText = AddBanner(frame, "stageText", Place::Top({0, -20}, {300, 76}), "");
+    map.landText = AddText(frame, "landText", Place::Top({0, -92}, {300, 30}), "", theme::kOutlined);
+    map.prevBtn = AddIconButton(frame, "prevBtn", Place::Top({-188, -24}, {60, 60}), "ui/icons#left");
+    map.nextBtn = AddIconButton(frame, "nextBtn", Place::Top({188, -24}, {60, 60}), "ui/icons#right");
 }
 
 void AddChest(CampaignMapSelectedUI& map, Widget& frame) {
-    auto& button = AddWidget<ButtonVfx>(frame, "rewardbtn", Place::BottomRight({-18, 18}, {200, 164}));
+    auto& button = AddWidget<ButtonVfx>(frame, "rewardbtn", Place::BottomRight({-24, 24}, {200, 164}));
     map.rewardbtn = button;
     map.chestGlow = AddWash(button, "glow", Place::Top({0, 70}, {260, 260}), "ui/frames#rays", theme::kGold);
     map.chestGlow->object.Add<RotateObject>(25);
@@ -74,7 +74,7 @@ void BuildCampaignMap(Object& page) {
     auto& map = page.Add<CampaignMapSelectedUI>();
     Image& frame = AddPanel(page, "mapFrame", theme::BesideLeftColumn(), theme::kWindowFrame);
 
-    Widget& view = AddWidget(frame, "view", Place::Fill(7));
+    Widget& view = AddWidget(frame, "view", Place::Fill(14));
     view.masks = true;
     map.land = AddImage(view, "land", Place::Center({0, 0}, kLandSize));
     map.eliteHaze = AddWidget<Image>(view, "eliteHaze", Place::Fill(), Color::Hex(0x5a0618).WithAlpha(0.5f));

@@ -11,6 +11,7 @@ static constexpr float kProgressSeconds = 0.25f;
 
 CampaignUIManager::CampaignUIManager(Host hud) {
     Image& counter = AddImage(hud, "killCounter", Place::Top({0, -16}, {190, 56}), theme::kWellFrame);
+    counter_ = counter;
     AddImage(counter, "skull", Place::Left({12, 0}, {38, 38}), "ui/icons#skull", theme::kEmber);
     enemieTxt_ = AddText(counter, "enemieTxt", Place::Inset(56, 3, 14, 19), "", theme::kLabel.Size(27));
     progress_ = AddBar(counter, "progress", Place::BottomRight({-14, 8}, {120, 11}), theme::kEmber);
@@ -23,7 +24,9 @@ CampaignUIManager::CampaignUIManager(Host hud) {
 void CampaignUIManager::OnCreate() {
     RegisterListener<EventID::OnWinCampaignMode>(this, [this] { winUI_->Present(); });
     RegisterListener<EventID::OnLoseCampaignMode>(this, [this] { loseUI_->Present(); });
+    RegisterListener(this, {EventID::OnWinCampaignMode, EventID::OnLoseCampaignMode}, [this] { counter_->Hide(); });
     RegisterListener<EventID::OnChangeEnemy>(this, [this](const EnemyCount& count) {
+        counter_->Show();
         enemieTxt_->SetText(fmt::format("{} / {}", count.killed, count.total));
         const float share = static_cast<float>(count.killed) / std::max(count.total, 1);
         progress_->FillTo(std::min(share, 1.f), kProgressSeconds);

@@ -17,6 +17,7 @@ public:
 
 private:
     Ref<ResultPanel> winUI_, loseUI_;
+    Ref<Widget> counter_;
     Ref<Text> enemieTxt_;
     Ref<Image> progress_;
 };
