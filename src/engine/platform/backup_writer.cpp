@@ -7,6 +7,9 @@
 
 namespace ember {
 
+/// A flush can hold up the main thread's own writes, so a dragged slider must not cause one every frame.
+static constexpr std::chrono::milliseconds kGatherTime{500};
+
 BackupWriter::BackupWriter(std::string folder, Durability durability)
     : folder_(std::move(folder)), backupFolder_(folder_ + "/backup") {
     std::error_code shownByTheFirstWrite;
@@ -39,6 +42,7 @@ void BackupWriter::Run() {
     while (true) {
         wake_.wait(lock, [this] { return isStopping_ || !waiting_.empty(); });
         if (waiting_.empty()) return;
+        wake_.wait_for(lock, kGatherTime, [this] { return isStopping_; });
         const auto files = std::exchange(waiting_, {});
         lock.unlock();
         for (const auto& [name, text] : files) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kHaloDegreesPerSecond = -40;
 constexpr float kEnterSeconds = 0.22f;
-constexpr float kEnterScale = 0.5f;
+constexpr float kEnterScale = 0.6f;
 constexpr float kPointerHeight = 48, kPointerBob = 6, kPointerPace = 5;
 
 std::string_view BadgeOf(bool isOpen, bool isTenth) {
@@ -26,7 +26,8 @@ CampaignLevelItem::CampaignLevelItem(const Place& place) : Widget(place) {
     lvBtn_ = AddWidget<ButtonVfx>(object, "lvBtn");
     lvBtn_->onClick.Add(this, &CampaignLevelItem::LoadLevel);
     number_ = AddText(lvBtn_, "number", Place::Sized(52, 40), "", theme::kHeading);
-    star_ = AddWidget<StarRow>(object, "star", Place::Bottom({0, -16}, {87, 29}), kMaxStars);
+    const float belowBadge = -27 - Size().y * 0.22f;  // The tenth level's horns make it taller than its badge.
+    star_ = AddWidget<StarRow>(object, "star", Place::Center({0, belowBadge}, {87, 29}), kMaxStars);
     pointer_ = AddImage(object, "pointer", Place::Top({0, kPointerHeight}, {44, 48}), "modes/map#pointer");
 }
 
@@ -50,8 +51,6 @@ void CampaignLevelItem::SetUp(int index) {
 void CampaignLevelItem::Enter(float delay) {
     entrance_.Kill();
     object.SetLocalScale(kEnterScale);
-    opacity = 0;
-    FadeTo(1, kEnterSeconds / 2).SetDelay(delay);
     entrance_ = ScaleTo(object, {1, 1}, kEnterSeconds).SetDelay(delay).SetEase(Ease::OutBack).SetRealTime();
 }
 
