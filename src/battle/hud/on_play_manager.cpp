@@ -9,6 +9,7 @@
 #include "battle/hud/skill_panel.h"
 #include "core/events/event_bus.h"
 #include "core/pools/poolers.h"
+#include "core/screen/loading_screen.h"
 #include "core/services/manager_ads.h"
 #include "core/tables/enemy_tables.h"
 
@@ -124,6 +125,10 @@ void OnPlayManager::HiddenPoolers() {
     PlayerObjPooler::ins->HideAll();
     EnemyObjPooler::ins->HideAll();
     EnemyPooler::ins->HideAll();
+}
+
+void LoadBehindOverlay(Action start) {
+    LoadingScreen::ins->SetUpOnLoadCampaign(std::move(start), OnPlayManager::HiddenPoolers);
 }
 
 }  // namespace ember

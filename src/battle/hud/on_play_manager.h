@@ -68,4 +68,7 @@ private:
     float healthShare_ = 1;
 };
 
+/// Runs the loading overlay, clears the field behind it, and then calls `start`, which posts the fight's load event.
+void LoadBehindOverlay(Action start);
+
 }  // namespace ember

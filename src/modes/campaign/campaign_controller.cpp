@@ -7,7 +7,6 @@
 #include "core/helpers/game_helper.h"
 #include "core/pools/templates.h"
 #include "core/save/game_manager.h"
-#include "core/screen/loading_screen.h"
 #include "core/screen/resolution.h"
 #include "modes/rewards/store_front.h"
 
@@ -23,10 +22,6 @@ constexpr int kLeftmostSpawn = -9, kRightmostSpawn = 8;
 constexpr int kFewestOnField = 1;
 
 bool IsTrial() { return Fight::ins->Mode() == GameMode::Trial; }
-
-void LoadBehindOverlay(Action start) {
-    LoadingScreen::ins->SetUpOnLoadCampaign(std::move(start), OnPlayManager::HiddenPoolers);
-}
 
 }  // namespace
 

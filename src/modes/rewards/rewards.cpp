@@ -26,6 +26,14 @@ void Rewards::AddRandomGear(int star, Random& random) {
     AddGear(CatalogueIndex(static_cast<InvenItemType>(random.Int(0, EnumCount<InvenItemType>())), star));
 }
 
+void Rewards::AddPickedGear(const BossModeLevelDropItem& drops, Random& random) {
+    float roll = random.Value();
+    for (int star = 0; star < std::ssize(drops.items); ++star) {
+        roll -= drops.items[star].probality;
+        if (roll < 0) return AddRandomGear(star, random);
+    }
+}
+
 DropItem Rewards::TileOf(const Entry& entry) {
     const Tables& tables = ShippedTables();
     if (entry.kind == Kind::Gear) {

@@ -9,6 +9,7 @@ namespace ember {
 
 class GameManager;
 class Random;
+struct BossModeLevelDropItem;
 
 /// What one reward tile shows.
 struct DropItem {
@@ -29,6 +30,8 @@ public:
     void AddGear(int catalogueIndex);
     /// A weapon, an armor or a ring of that star (from 0), with equal chance.
     void AddRandomGear(int star, Random& random);
+    /// One pick from a drop list: at most one piece, of a star chosen by the entries' `probality`.
+    void AddPickedGear(const BossModeLevelDropItem& drops, Random& random);
 
     /// In the order added.
     std::vector<DropItem> Tiles() const;
