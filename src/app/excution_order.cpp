@@ -1,5 +1,6 @@
 #include "app/excution_order.h"
 
+#include "app/test_ui.h"
 #include "battle/battle.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_pooler.h"
@@ -51,6 +52,10 @@ void ExcutionOrder::Run() {
 
     Instantiate("menu", BuildMenu).Get<UIController>().OnStart();
     Instantiate("loading", [](Object& root) { LoadingScreen::ins = BuildLoadingScreen(root, LoadingPictures()); });
+
+#ifdef EMBERWAKE_DEBUG_PANEL
+    Instantiate("testUI", BuildTestUI);
+#endif
 
     // Last, for it only fills the pool keys that nothing above has claimed.
     RegisterEffectTemplates();

@@ -103,7 +103,7 @@ void Playtest::PassHours(float hours) { clock_.Advance(std::llround(hours * kSec
 
 void Playtest::Step() {
     World& world = World::Current();
-    world.Step();
+    aroundStep ? aroundStep([&] { world.Step(); }) : world.Step();
     if (world.Frame() % kStepsPerSecond == 0) clock_.Advance(1);
     if (afterStep) afterStep();
 }

@@ -75,6 +75,8 @@ public:
 
     /// Runs after every step.
     std::function<void()> afterStep;
+    /// If set, it is handed each step to run, and so can measure it.
+    std::function<void(const std::function<void()>& step)> aroundStep;
 
     const PlaytestOptions& Options() const { return options_; }
 
