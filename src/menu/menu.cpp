@@ -4,6 +4,7 @@
 #include "menu/shell/home_page.h"
 #include "menu/shell/setting_controller.h"
 #include "menu/shell/ui_controller.h"
+#include "menu/store/free_reward_popup.h"
 #include "modes/campaign/campaign_map.h"
 
 namespace ember {
@@ -42,6 +43,9 @@ void AddPopups(Object& root, UIController& ui) {
     ui.fullHeroUI = AddPage(root, "fullHeroUI");
 
     ui.dailyGiftUI = AddPage(root, "dailyGiftUI");
+
+    // In front of whatever may pay out.
+    BuildFreeRewardPopup(root);
 }
 
 }  // namespace

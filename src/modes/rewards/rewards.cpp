@@ -12,6 +12,10 @@ void Rewards::AddOtherItem(OtherItemType type, int amount) {
     if (amount > 0) entries_.push_back({Kind::OtherItem, static_cast<int>(type), amount});
 }
 
+void Rewards::AddShards(HeroType hero, int amount) {
+    AddOtherItem(ShippedTables().evolveData.Of(hero).shardType, amount);
+}
+
 void Rewards::AddGear(int catalogueIndex) {
     const auto same = std::ranges::find_if(
         entries_, [&](const Entry& entry) { return entry.kind == Kind::Gear && entry.index == catalogueIndex; });
@@ -32,6 +36,10 @@ void Rewards::AddPickedGear(const BossModeLevelDropItem& drops, Random& random) 
         roll -= drops.items[star].probality;
         if (roll < 0) return AddRandomGear(star, random);
     }
+}
+
+void Rewards::AddGearSet(int star) {
+    for (const InvenItemType kind : EnumValues<InvenItemType>()) AddGear(CatalogueIndex(kind, star));
 }
 
 DropItem Rewards::TileOf(const Entry& entry) {

@@ -26,10 +26,13 @@ public:
     void AddCoins(int amount) { entries_.push_back({Kind::Coins, 0, amount}); }
     void AddGems(int amount) { entries_.push_back({Kind::Gems, 0, amount}); }
     void AddOtherItem(OtherItemType type, int amount);
+    void AddShards(HeroType hero, int amount);
     /// One piece. Pieces of the same catalogue entry share a tile.
     void AddGear(int catalogueIndex);
     /// A weapon, an armor or a ring of that star (from 0), with equal chance.
     void AddRandomGear(int star, Random& random);
+    /// The weapon, the armor and the ring of that star.
+    void AddGearSet(int star);
     /// One pick from a drop list: at most one piece, of a star chosen by the entries' `probality`.
     void AddPickedGear(const BossModeLevelDropItem& drops, Random& random);
 
