@@ -16,6 +16,9 @@ public:
 
     void OnCreate() override { main = this; }
 
+    /// Rattles the picture by up to `reach` units, dying away. It replaces a shake that is still running.
+    void Shake(float reach, float seconds = 0.35f);
+
     /// Half the width and height of the view, in units.
     Vec2 HalfSize() const;
     Rect VisibleArea() const { return Rect::Centered(object.Position(), HalfSize() * 2.f); }
@@ -30,6 +33,8 @@ public:
 
 private:
     float Zoom() const;
+
+    Tween shake_;
 };
 
 }  // namespace ember
