@@ -1,9 +1,12 @@
 #include "menu/menu.h"
 
+#include "menu/gear/gear_page.h"
+#include "menu/heroes/overview_page.h"
 #include "menu/shell/header_manager.h"
 #include "menu/shell/home_page.h"
 #include "menu/shell/setting_controller.h"
 #include "menu/shell/ui_controller.h"
+#include "menu/spells/spell_page.h"
 #include "menu/store/free_reward_popup.h"
 #include "modes/campaign/campaign_map.h"
 
@@ -26,11 +29,11 @@ void AddPages(Object& root, UIController& ui) {
 
     ui.defenseModeUI = AddPage(root, "defenseModeUI");
 
-    ui.overviewUI = AddPage(root, "overviewUI");
+    ui.overviewUI = AddPage(root, "overviewUI", BuildOverviewPage);
 
-    ui.gearUI = AddPage(root, "gearUI");
+    ui.gearUI = AddPage(root, "gearUI", BuildGearPage);
 
-    ui.spellUI = AddPage(root, "spellUI");
+    ui.spellUI = AddPage(root, "spellUI", BuildSpellPage);
 
     ui.dailyQuestUI = AddPage(root, "dailyQuestUI");
 

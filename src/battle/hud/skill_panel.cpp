@@ -77,8 +77,7 @@ void SkillPanel::BindSlide(BattleButton button, BattleButton opposite) {
 }
 
 void SkillPanel::ShowHero(const Player& hero) {
-    const Rig& rig = hero.anim->skeleAnim->GetRig();
-    const Color accent = rig.skins.front().colors.at(rig.accentColor);
+    const Color accent = hero.anim->skeleAnim->GetRig().Accent();
     ButtonFor(BattleButton::A).color = accent;
     for (const Skill skill : kSkills) {
         CoolDownButton& button = ButtonFor(ButtonOf(skill));

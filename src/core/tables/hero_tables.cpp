@@ -48,6 +48,22 @@ static void Read(const Json& json, SpellInfor& spell) {
     ExpectPositive(json["coolDownTime"]);
 }
 
+static void Read(const Json& json, HeroPrice& price) {
+    READ_FIELD(json, price, type);
+    READ_FIELD(json, price, cost);
+    READ_FIELD(json, price, prizeType);
+    ExpectPositive(json["cost"]);
+}
+
+static std::vector<HeroPrice> ReadHeroPrices(const Json& json) {
+    const std::vector prices = ListOfSize<HeroPrice>(json, EnumCount<HeroType>());
+    for (const HeroType type : EnumValues<HeroType>()) {
+        if (std::ranges::count(prices, type, &HeroPrice::type) == 0)
+            json.Fail(fmt::format("no row for {}", NameOf(type)));
+    }
+    return prices;
+}
+
 static HeroEvolveInfor ReadEvolveRow(const Json& json, size_t steps) {
     const auto byStep = [&](std::string_view field) {
         ExpectPositive(json[field]);
@@ -104,6 +120,7 @@ static void ReadHeroes(const TableSource& source, Tables& tables) {
 void ReadHeroTables(const TableSource& source, Tables& tables) {
     ReadLevelling(source, tables);
     ReadHeroes(source, tables);
+    tables.heroPrices = ReadHeroPrices(source("hero_prices")["data"]);
 
     const Json mastery = source("mastery");
     READ_FIELD(mastery, tables.expertData, timeCD);

@@ -57,6 +57,13 @@ struct PlayerEvolveData {
     const HeroEvolveInfor& Of(HeroType type) const { return infors[static_cast<size_t>(type)]; }
 };
 
+/// What the hero list asks for a hero.
+struct HeroPrice {
+    HeroType type{};
+    float cost = 0;
+    PrizeType prizeType{};
+};
+
 /// One mastery level.
 struct ThongThao {
     int level = 0;

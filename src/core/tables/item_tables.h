@@ -40,6 +40,8 @@ struct InvenItem {
 struct InvenItemData {
     std::vector<std::string> frameIcons;  ///< One for each pair of stars.
     std::vector<InvenItem> items;
+
+    const InvenItem& Of(const PlayerItemInfor& piece) const { return items.at(piece.index); }
 };
 
 struct OtherItemInfor {

@@ -13,7 +13,8 @@ enum RewardSprite { kCoinSprite, kGemSprite, kExpSprite, kShardSprite, kRewardSp
 struct Tables {
     std::vector<BasePlayerData> heroData;  ///< In `HeroType` order.
     PlayerEvolveData evolveData;
-    std::vector<int> exps;  ///< `exps[level]` is the experience needed to leave that level.
+    std::vector<HeroPrice> heroPrices;  ///< In the order of the hero list.
+    std::vector<int> exps;              ///< `exps[level]` is the experience needed to leave that level.
     int expCardValue = 0;
     ThongThaoData expertData;
     SpellData spellData;

@@ -122,6 +122,9 @@ struct Rig {
     /// Reads the rig on first use. `name` is its asset path without ".rig.json".
     static const Rig& Get(std::string_view name);
 
+    /// The colour of its eyes, weapon and ribbons.
+    Color Accent() const { return skins.front().colors.at(accentColor); }
+
     int DialAt(int dial) const { return MotionChannel::Count + dial; }
     int BoneAt(int bone) const { return DialAt(static_cast<int>(dials.size())) + bone * BoneChannel::Count; }
     int LookAt() const { return BoneAt(static_cast<int>(bones.size())); }

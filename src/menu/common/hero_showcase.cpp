@@ -1,0 +1,42 @@
+#include "menu/common/hero_showcase.h"
+
+#include "engine/anim/rig.h"
+#include "engine/anim/skeleton.h"
+#include "menu/shell/hero_looks.h"
+
+namespace ember {
+
+constexpr float kHeroHeight = 155;
+
+HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
+    : Image(place, theme::kSolidFrame), stature_(stature) {
+    Widget& view = AddWidget(object, "view", Place::Fill(2));
+    view.masks = true;
+    ground_ = AddWidget(view, "ground", Place{.anchor = {0.5f, feet}});
+    haze_ = AddWash(ground_, "haze", Place::Center({0, 60}, {560, 380}), "ui/frames#glow", kWhite);
+    moon_ = AddImage(ground_, "moon", Place::Center({0, 96}, {196, 196}), "ui/showcase#moon");
+    peaks_ = AddImage(ground_, "peaks", Place::Center({0, 0}, {720, 160}), "ui/showcase#peaks");
+    crag_ = AddImage(ground_, "crag", Place::Center({0, -30}, {300, 80}), "ui/showcase#crag");
+    figure = AddFigure(ground_, "figure", Place::Center({0, 0}, {0, 0}), 1);
+    edge_ = AddImage(object, "edge", Place::Fill(), theme::kOutlineFrame);
+}
+
+void HeroShowcase::OnEnable() {
+    Image::OnEnable();
+    ground_->object.SetLocalScale(Size().y * stature_ / kHeroHeight);
+    shown_.reset();  // The skin may have been changed meanwhile.
+}
+
+void HeroShowcase::ShowHero(HeroType hero) {
+    if (std::exchange(shown_, hero) == hero) return;
+    ShowHeroFigure(*figure, hero);
+    const Color accent = figure->GetRig().Accent();
+    color = Lerp(theme::kPanel, accent, 0.16f);
+    haze_->color = Lerp(accent, theme::kPaper, 0.3f);
+    moon_->color = Lerp(accent, theme::kPaper, 0.72f);
+    peaks_->color = Lerp(theme::kPanel, accent, 0.3f);
+    crag_->color = Lerp(theme::kLilac, accent, 0.5f);
+    edge_->color = Lerp(theme::kEdge, accent, 0.35f);
+}
+
+}  // namespace ember

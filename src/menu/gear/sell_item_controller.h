@@ -1,0 +1,35 @@
+#pragma once
+
+#include "menu/gear/workbench.h"
+
+namespace ember {
+
+class CellList;
+class Flourish;
+
+/// The sell panel: collects pieces that nobody wears and turns them into coins.
+class SellItemController final : public Workbench {
+public:
+    Ref<CellList> content;
+    Ref<ButtonVfx> sellbtn;  ///< Its label is the total price.
+    Ref<Flourish> sellFx;
+
+    void Clear() override;
+    Pieces Offered() const override;
+    void Toggle(const PlayerItemInfor& piece) override;
+    bool Holds(int p_index) const override;
+
+    void Sell();
+
+private:
+    void AddSellItem(const PlayerItemInfor& piece);
+    void RemoveSellItem(PlayerItemInfor piece);
+    int CoinGet() const;
+    void ShowTotal();
+
+    Pieces items_;
+};
+
+SellItemController& AddSellPanel(Host parent);
+
+}  // namespace ember

@@ -1,0 +1,97 @@
+#include "menu/heroes/common_shard_controller.h"
+
+#include "core/pools/poolers.h"
+#include "core/save/game_manager.h"
+#include "core/services/audio_manager.h"
+#include "core/tables/data_config.h"
+#include "menu/common/cell_list.h"
+#include "menu/heroes/other_item_ui.h"
+#include "menu/heroes/progress_rules.h"
+
+namespace ember {
+namespace {
+
+constexpr int kLargestBatch = 20;
+constexpr int kTwoRowsFrom = 8;
+constexpr float kOneRowScale = 1.2f;
+constexpr float kAppearSeconds = 0.1f, kNextSeconds = 0.15f;
+
+int RandomShardsHeld() { return GameManager::ins->GetCountOtherItem(OtherItemType::RandomShard); }
+
+}  // namespace
+
+void CommonShardController::Open() {
+    popup->Show();
+    CommonShard();
+}
+
+void CommonShardController::ClaimShard() {
+    Exchange();
+    popup->Close();
+}
+
+void CommonShardController::Continue() {
+    Exchange();
+    CommonShard();
+}
+
+void CommonShardController::CommonShard() {
+    UIItemPooller::ins->HideAllItem(UiItemType::CommonShardItem);
+    claimBtn->Hide();
+    twoBtnGO->Hide();
+    shards_ = RollShards(std::min(RandomShardsHeld(), kLargestBatch), DataConfig::Ins->evolveData, Rng());
+    StartRoutine(Reveal());
+}
+
+Routine CommonShardController::Reveal() {
+    const int count = std::ssize(shards_);
+    const bool isOneRow = count < kTwoRowsFrom;
+    for (int i = 0; i < count; ++i) {
+        Layout& row = isOneRow ? *centerReward : i < count / 2 ? *topReward : *botReward;
+        auto& cell = UIItemPooller::ins->GetObject<OtherItemUI>(UiItemType::CommonShardItem, row.object);
+        cell.blocksTouches = false;
+        cell.SetUp(OtherItemType::RandomShard);
+        PopIn(cell, kAppearSeconds + kNextSeconds, isOneRow ? kOneRowScale : 1);
+        co_await RealSeconds{kAppearSeconds};
+        cell.SetUp(shards_[i]);
+        AudioManager::instance->PlayAudio("gem");
+        co_await RealSeconds{kNextSeconds};
+    }
+    claimBtn->SetActive(RandomShardsHeld() <= count);
+    twoBtnGO->SetActive(RandomShardsHeld() > count);
+}
+
+void CommonShardController::Exchange() {
+    GameManager::ins->UpdateOtherItemValue(OtherItemType::RandomShard, -std::ssize(shards_));
+    for (const OtherItemType shard : std::exchange(shards_, {})) GameManager::ins->UpdateOtherItemValue(shard, 1);
+    AudioManager::instance->PlayAudio("claim");
+    onClaimed();
+}
+
+CommonShardController& AddRandomShardPopup(Host page) {
+    Popup& popup = AddPopup(page, "commonShardPanel", {1120, 440}, "RANDOM SHARDS");
+    popup.closeBtn->Hide();  // Leaving without a claim would be a free second roll.
+    auto& panel = popup.object.Add<CommonShardController>();
+    panel.popup = popup;
+
+    Image& tray = AddImage(popup.content, "tray", Place::Inset(0, 4, 0, 88), theme::kWellFrame);
+    AddWash(tray, "glow", Place::Fill(4), "ui/frames#glow", theme::kEdge);
+    const auto addRow = [&](std::string name, float y, float gap) -> Layout& {
+        return AddLayout(tray, std::move(name), Place::Center({0, y}, {1040, kCellSize}), Flow::Row(gap));
+    };
+    panel.centerReward = addRow("centerReward", 0, 34);
+    panel.topReward = addRow("topReward", 56, 10);
+    panel.botReward = addRow("botReward", -56, 10);
+
+    const auto action = [](float x) { return Place::Bottom({x, 0}, {240, 68}); };
+    panel.claimBtn = AddButton(popup.content, "claimBtn", action(0), "CLAIM", ButtonStyle::Gold);
+    panel.claimBtn->onClick.Add(&panel, &CommonShardController::ClaimShard);
+    panel.twoBtnGO = AddWidget(popup.content, "twoBtnGO");
+    AddButton(panel.twoBtnGO, "claim2Btn", action(-130), "CLAIM")
+        .onClick.Add(&panel, &CommonShardController::ClaimShard);
+    AddButton(panel.twoBtnGO, "continueBtn", action(130), "CONTINUE", ButtonStyle::Gold)
+        .onClick.Add(&panel, &CommonShardController::Continue);
+    return panel;
+}
+
+}  // namespace ember

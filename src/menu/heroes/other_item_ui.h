@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/save/save_enums.h"
+#include "core/screen/buttons.h"
+
+namespace ember {
+
+class Avatar;
+
+/// The cell of a stackable item. A hero's shard bears that hero's face.
+class OtherItemUI : public Tile {
+public:
+    explicit OtherItemUI(const Place& place);
+
+    OtherItemType Type() const { return type_; }
+    /// Without a count.
+    void SetUp(OtherItemType item);
+
+private:
+    OtherItemType type_{};
+    Ref<Avatar> owner_;
+};
+
+}  // namespace ember
