@@ -31,7 +31,6 @@ void GearUIController::Open(Workbench& panel, ButtonVfx& tab) {
     panel_ = panel;
     tab_ = tab;
     tab.SetSelected(true);
-    tab.icon->color = theme::kInk;
     panel.object.Show();
     panel.Clear();
     RestoreShowItem();
@@ -41,7 +40,6 @@ void GearUIController::Close() {
     if (!panel_) return;
     content->Clear();
     tab_->SetSelected(false);
-    tab_->icon->color = kWhite;
     panel_->Clear();
     panel_->object.Hide();
     panel_ = nullptr;

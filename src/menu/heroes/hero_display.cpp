@@ -55,6 +55,7 @@ void HeroDisplay::CheckEvolve(const PlayerHeroInfor& hero) {
     const auto needs = NextEvolve(hero, table);
     const int shards = GameManager::ins->GetCountOtherItem(table.Of(hero.type).shardType);
     const bool isReady = needs && needs->AreMet(hero, shards);
+    evolveBtn->SetStyle(isReady ? ButtonStyle::Green : ButtonStyle::Plain);
     evolveBtn->opacity = isReady ? 1 : kDimmed;
     evolveBtn->label->SetText(!needs    ? "EVOLVE MAX LEVEL!"
                               : isReady ? "EVOLVE"

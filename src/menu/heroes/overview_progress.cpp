@@ -21,7 +21,7 @@
 namespace ember {
 namespace {
 
-constexpr float kEvolveFlashSeconds = 0.9f, kStarPopSeconds = 0.5f;
+constexpr float kEvolveFlashSeconds = 0.5f, kStarPopSeconds = 0.5f;
 
 struct ItemWords {
     std::string name, use;

@@ -25,7 +25,6 @@ void TabStrip::Select(int chosen) {
         ButtonVfx& button = *tabs_[i].button;
         button.SetSize({pitch - kGap, Size().y});
         button.SetStyle(i == chosen ? ButtonStyle::Bare : ButtonStyle::Dark);
-        button.icon->color = i == chosen ? theme::kInk : kWhite;
         button.SlideTo({i * pitch + (i > chosen ? opening : 0), 0}, kSliderSeconds);
     }
 

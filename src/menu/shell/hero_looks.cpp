@@ -6,18 +6,13 @@
 #include "core/tables/tables.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/still.h"
-#include "engine/base/assets.h"
 
 namespace ember {
 namespace {
 
 constexpr Color kAvatarBackdrop = Color::Hex(0xf0a982);
 
-const std::string& RigOf(HeroType hero) {
-    // Until every hero has been drawn, the swordsman stands in.
-    const std::string& rig = ShippedTables().evolveData.Of(hero).skeleton;
-    return AssetExists(rig + ".rig.json") ? rig : RigOf(HeroType::MasterYin);
-}
+const std::string& RigOf(HeroType hero) { return ShippedTables().evolveData.Of(hero).skeleton; }
 
 }  // namespace
 
