@@ -1,0 +1,120 @@
+#include "import_table/import.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/fatal.h"
+#include "engine/base/json.h"
+#include "engine/platform/files.h"
+#include "support/temp_folder.h"
+
+namespace ember {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Repeated(std::string_view text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+}
+
+const std::string kChestRow = "\"Stage, any\",\"10\",1,2,3,\"A3\",20,2,3,4,W1,30,3,4,5,\"0\"\r\n";
+const std::string kTurnRow = "1,MB1,0,1,E1 E18,2,4,200,30,5\n";
+const std::string kRewardRow = "1,100,200,0,2,1,1,5000,0.75,0.25" + Repeated(",0", 14) + "\n";
+
+/// Answers one request on the loopback interface.
+class OneShotServer {
+public:
+    OneShotServer(std::string_view status, std::string_view body) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        listen(socket_, 1);
+        host = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+
+        thread_ = std::thread([this, reply = fmt::format("HTTP/1.0 {}\r\n\r\n{}", status, body)] {
+            const int client = accept(socket_, nullptr, nullptr);
+            for (char c; !request_.ends_with("\r\n\r\n") && read(client, &c, 1) == 1;) request_ += c;
+            send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            close(client);
+        });
+    }
+
+    ~OneShotServer() {
+        Request();
+        close(socket_);
+    }
+
+    const std::string& Request() {
+        shutdown(socket_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        return request_;
+    }
+
+    std::string host;
+
+private:
+    const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::string request_;
+    std::thread thread_;
+};
+
+struct Import : testing::Test {
+    TempFolder assets;
+
+    void Run(const std::string& table, std::optional<std::string> csv, const std::string& host = "") {
+        const std::string settings =
+            fmt::format(R"({{"host": "{}", "tables": {{"{}": {{"ID": "a/b", "sheetName": "R&D 1"}}}}}})", host, table);
+        ImportTable(table, Json::Parse(settings, "settings"), assets.Path(), csv);
+    }
+
+    Json Written(const std::string& name) { return Json::Parse(ReadFile(assets.Path() + "/" + name).value(), name); }
+};
+
+TEST_F(Import, FetchesTheChestSheetFromTheHost) {
+    OneShotServer server("200 OK", "header\r\n" + Repeated(kChestRow, 12) + "\"End\"\r\nnotes");
+    Run("chests-elite", std::nullopt, server.host);
+    EXPECT_THAT(server.Request(), HasSubstr("GET /spreadsheets/d/a%2Fb/gviz/tq?tqx=out:csv&sheet=R%26D%201 "));
+
+    const Json chests = Written("tables/star_chests_elite.json")["data"];
+    ASSERT_EQ(chests.Size(), 36u);
+    EXPECT_EQ(chests[33].Dump(),
+              R"({"stageID":12,"starValue":15,"coinValue":10,"gemValue":1,"expValue":2,"shardValue":3,"itemID":18})");
+    EXPECT_EQ(chests[1].Get<int>("itemID"), 0);
+    EXPECT_EQ(chests[2].Get<int>("itemID"), -1);
+}
+
+TEST_F(Import, WritesTheDefenseTables) {
+    Run("defense-levels", "header\n" + Repeated(kTurnRow, 150));
+    EXPECT_EQ(Written("DefenseMode/Level10.json")["waves"][4]["turns"][2]["enemySau"].Dump(), R"(["E1","E18"])");
+    Run("defense-rewards", "header\n" + Repeated(kRewardRow, 10));
+    EXPECT_EQ(Written("tables/defense_rewards.json")["rewardInFirstWins"][9].As<int>(), 5000);
+}
+
+TEST_F(Import, AFaultNamesItsCellAndChangesNothing) {
+    const std::string chests = "header\n" + Repeated(kChestRow, 4), turns = "header\n" + Repeated(kTurnRow, 149);
+    const std::array<std::string, 3> cases[] = {
+        {"chests-normal", chests + "5,10,1x", "cell C6: \"1x\" is not a count"},
+        {"chests-normal", chests + "5,10,1,2,3,R17", "cell F6: there is no item R17"},
+        {"chests-normal", chests + "End\n" + Repeated(kChestRow, 8), "cell B6: it is missing"},
+        {"defense-levels", turns + "1,MB1,2,1", "cell D151: it is below its minimum"},
+        {"defense-levels", turns + "1,MB1,0,1,E1 E99", "cell E151: there is no enemy E99"},
+    };
+    for (const auto& row : cases)
+        EXPECT_THAT([&] { Run(row[0], row[1]); }, ThrowsMessage<FatalError>(HasSubstr(row[2])));
+
+    OneShotServer server("404 Not Found", "header\n" + Repeated(kChestRow, 12));
+    EXPECT_THROW(Run("chests-normal", std::nullopt, server.host), FatalError);
+    EXPECT_THAT([&] { Run("chests-normal", std::nullopt); }, ThrowsMessage<FatalError>(HasSubstr("host: set it")));
+    EXPECT_TRUE(std::filesystem::is_empty(assets.Path()));
+}
+
+}  // namespace
+}  // namespace ember
