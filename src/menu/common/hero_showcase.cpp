@@ -1,5 +1,6 @@
 #include "menu/common/hero_showcase.h"
 
+#include "core/save/game_manager.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/skeleton.h"
 #include "menu/shell/hero_looks.h"
@@ -24,7 +25,11 @@ HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
 void HeroShowcase::OnEnable() {
     Image::OnEnable();
     ground_->object.SetLocalScale(Size().y * stature_ / kHeroHeight);
-    shown_.reset();  // The skin may have been changed meanwhile.
+}
+
+void HeroShowcase::Update() {
+    const int skin = GameManager::ins->colorCharacter;
+    if (std::exchange(skin_, skin) != skin && shown_) ShowHeroFigure(*figure, *shown_);
 }
 
 void HeroShowcase::ShowHero(HeroType hero) {

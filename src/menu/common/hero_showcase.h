@@ -18,12 +18,15 @@ public:
     Widget& Ground() const { return *ground_; }
 
     void OnEnable() override;
+    /// Follows the colour skin, which the settings can change over any page.
+    void Update() override;
 
 private:
     float stature_;
     Ref<Widget> ground_;
     Ref<Image> haze_, moon_, peaks_, crag_, edge_;
     std::optional<HeroType> shown_;
+    int skin_ = 0;
 };
 
 }  // namespace ember

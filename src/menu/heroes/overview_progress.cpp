@@ -31,8 +31,9 @@ ItemWords Describe(OtherItemType type) {
     const auto hero = HeroOfShard(type, DataConfig::Ins->evolveData);
     if (hero) {
         const bool isOwned = GameManager::ins->Hero(*hero).isUnlock;
-        return {fmt::format("{} Shard", NameOf(*hero)),
-                isOwned ? "Spent on evolving this hero" : fmt::format("{} summon this hero", kShardsToSummon)};
+        return {
+            fmt::format("{} Shard", NameOf(*hero)),
+            isOwned ? "Spent on evolving this hero" : fmt::format("Gather {} to summon this hero", kShardsToSummon)};
     }
     if (type == OtherItemType::RandomShard) return {"Random Shard", "Turns into a hero's shard"};
     return {"Experience Card", "Experience " + Highlighted(fmt::format("+{}", DataConfig::Ins->expCardValue))};
