@@ -8,6 +8,7 @@
 namespace ember {
 
 constexpr float kHeroHeight = 155;
+constexpr float kHeroWidth = 218;  // With a weapon held out.
 
 HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
     : Image(place, theme::kSolidFrame), stature_(stature) {
@@ -24,7 +25,7 @@ HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
 
 void HeroShowcase::OnEnable() {
     Image::OnEnable();
-    ground_->object.SetLocalScale(Size().y * stature_ / kHeroHeight);
+    ground_->object.SetLocalScale(std::min(Size().y * stature_ / kHeroHeight, Size().x / kHeroWidth));
 }
 
 void HeroShowcase::Update() {

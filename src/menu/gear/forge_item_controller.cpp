@@ -47,7 +47,8 @@ void ForgeItemController::Toggle(const PlayerItemInfor& piece) {
     const bool wasEmpty = picks_.empty();
     if (std::erase(picks_, piece) == 0 && std::ssize(picks_) < kForgePicks) picks_.push_back(piece);
     ShowPicks();
-    wasEmpty || picks_.empty() ? onListChanged() : onPicksChanged();
+    if (wasEmpty || picks_.empty()) return onListChanged();
+    onPicksChanged();
 }
 
 void ForgeItemController::ForgeItem() {

@@ -14,8 +14,8 @@ InventoryItemUI::InventoryItemUI(const Place& place) : Tile(place) {
     AddImage(object, "star1", Place::BottomLeft({6, 6}, {21, 21}), "ui/icons#star");
     star2_ = AddImage(object, "star2", Place::BottomLeft({24, 6}, {21, 21}), "ui/icons#star");
 
-    wornMark_ = AddImage(object, "wornMark", Place::TopLeft({-2, 2}, {30, 30}), "ui/frames#circle", theme::kInk);
-    AddImage(wornMark_, "helm", Place::Fill(5), "ui/icons#helm");
+    wornMark_ = AddImage(object, "wornMark", Place::TopLeft({-2, 2}, {32, 32}), "ui/frames#circle", theme::kTeal);
+    AddImage(wornMark_, "helm", Place::Fill(3), "ui/icons#helm");
     wornMark_->Hide();
 
     checkSelected_ = AddImage(object, "checkSelected", Place::Fill(3), theme::kSolidFrame, theme::kInk.WithAlpha(0.5f));

@@ -44,7 +44,7 @@ void SellItemController::AddSellItem(const PlayerItemInfor& piece) {
     items_.push_back(piece);
     auto& cell = content->Append(UiItemType::InvenItem, kPopSeconds).Get<InventoryItemUI>();
     cell.SetUp(&piece);
-    cell.SetSelected(false);
+    cell.SetSelected(true);
     cell.onClick.Set(this, [this, &cell] { Toggle(cell.pInfor); });
     content->SetNormalizedPosition(1);
 }

@@ -96,6 +96,7 @@ UpgradeItemController& AddUpgradePanel(Host parent) {
 
     AddAmbience(parts, kItemAt, "ui/menu#rune_circle");
     panel.upgradeItem = AddGearSocket(parts, "upgradeItem", kItemAt, "ui/icons#plus");
+    panel.upgradeItem->SetSelected(true);
     panel.upgradeItem->onClick.Add(&panel, [&panel] { panel.Toggle(panel.upgradeItem->pInfor); });
     panel.itemName =
         AddText(parts, "itemName", Place::Center({0, 14}, {400, 36}), "", theme::kHeading.Size(28).Tint(theme::kGold));

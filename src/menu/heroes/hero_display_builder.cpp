@@ -84,7 +84,7 @@ HeroDisplay& AddHeroDisplay(Host parent, const Place& place) {
     Widget& area = AddWidget(parent, "heroDisplay", place);
     auto& display = area.object.Add<HeroDisplay>();
     const Place stagePlace = Place::Inset(0, 0, 0, kButtonHeight + kFiguresHeight + 2 * kGap);
-    auto& stage = AddWidget<HeroShowcase>(area, "mainCharacter", stagePlace, 0.18f, 0.6f);
+    auto& stage = AddWidget<HeroShowcase>(area, "mainCharacter", stagePlace, 0.18f, 0.58f);
     display.mainCharacter = stage;
     display.upLevelFX = AddWidget<Flourish>(stage.Ground(), "upLevelFX", Place{}, "effects/field#LevelUp");
     display.upgradeFX = AddWidget<Flourish>(stage.Ground(), "upgradeFX", Place{}, "ui/menu#evolve");

@@ -7,7 +7,7 @@
 namespace ember {
 
 OtherItemUI::OtherItemUI(const Place& place) : Tile(place) {
-    owner_ = AddWidget<Avatar>(object, "owner", Place::TopLeft({-2, 2}, {48, 48}), theme::kLilac);
+    owner_ = AddWidget<Avatar>(object, "owner", Place::TopLeft({-3, 3}, {42, 42}), theme::kLilac);
     owner_->Hide();
 }
 

@@ -78,7 +78,7 @@ std::vector<OtherItemType> RollShards(int count, const PlayerEvolveData& table, 
 std::string SkillDescription(const PlayerInfor& hero, int skill) {
     const std::string percent = Highlighted(NumberText(hero.PercentDamage(skill) * 100) + "%");
     std::string text;
-    for (const char letter : hero.skillDescriptions.at(skill)) letter == '@' ? text += percent : text += letter;
+    for (const char letter : hero.skillDescriptions.at(skill)) text += letter == '@' ? percent : std::string{letter};
     return text;
 }
 

@@ -30,11 +30,10 @@ void AddCard(Host list, SpellController& spells, SpellType type) {
 void AddDescription(Host area, SpellController& spells) {
     Image& panel = AddPanel(area, "descriptionGO", share::Right(1 - kListShare, kGap));
     Widget& parts = AddWidget(panel, "parts", Place::Sized(420, 600));
-    AddText(parts, "advice", Place::TopBand(28, 14, 10), "Take one spell into every fight",
-            theme::kCaption.Tint(theme::kMuted));
-
     constexpr Vec2 kMedallionAt{0, 132};
-    AddAmbience(parts, kMedallionAt, "ui/menu#arcana");
+    AddAmbience(parts, kMedallionAt, "ui/menu#arcana", 0.9f);
+    AddText(parts, "advice", Place::TopBand(28, 14, 10), "Take one spell into every fight",
+            theme::kOutlined.Size(20).Tint(theme::kMuted));
     spells.descriptionSpell =
         AddWidget<SpellItemUI>(parts, "descriptionSpell", Place::Center(kMedallionAt, {210, 210}));
     spells.spellNameDesTxt = AddText(parts, "spellNameDesTxt", Place::Center({0, -10}, {380, 56}), "", theme::kTitle);
