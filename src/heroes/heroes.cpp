@@ -3,8 +3,14 @@
 namespace ember {
 
 // Each is defined in its kit's folder.
+void RegisterAshe();
+void RegisterLeona();
 void RegisterYi();
 
-void RegisterHeroes() { RegisterYi(); }
+void RegisterHeroes() {
+    RegisterAshe();
+    RegisterLeona();
+    RegisterYi();
+}
 
 }  // namespace ember

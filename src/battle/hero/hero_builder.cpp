@@ -5,6 +5,7 @@
 #include "core/screen/resolution.h"
 #include "core/screen/theme.h"
 #include "core/tables/tables.h"
+#include "engine/render/effect.h"
 
 namespace ember {
 namespace {
@@ -33,6 +34,13 @@ void AddHeroBody(Object& object, Player& player, HeroType type) {
     player.status.jumpForce = kJumpForce;
     player.status.jumpMoveSpeed = kJumpMoveSpeed;
     player.status.moveOnSkill = kDashSpeed;
+}
+
+Object& AddAura(Object& hero, std::string_view effect) {
+    Object& aura = hero.AddChild("aura");
+    aura.Add<Effect>(effect);
+    aura.Hide();
+    return aura;
 }
 
 }  // namespace ember

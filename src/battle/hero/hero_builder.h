@@ -20,6 +20,9 @@ Driver& BuildHero(Object& object, HeroType type, EffectType impact) {
     return object.Add<Driver>();
 }
 
+/// Adds an endless effect that goes with the hero, hidden until the kit shows it.
+Object& AddAura(Object& hero, std::string_view effect);
+
 /// Adds a hit-box that is there while an animation keys the rig's box of that name.
 template <class Box = PlayerAttack>
 Box& AddHitBox(Object& hero, std::string_view box, AttackType type) {

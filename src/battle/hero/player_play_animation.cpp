@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/fighter/contacts.h"
+#include "battle/fighter/show_effect.h"
+#include "battle/hero/count_down_skill.h"
 #include "battle/hero/get_input.h"
 #include "core/events/event_names.h"
 #include "core/pools/poolers.h"
@@ -10,6 +12,7 @@
 #include "core/screen/hero_skins.h"
 #include "core/screen/resolution.h"
 #include "core/services/audio_manager.h"
+#include "engine/anim/rig.h"
 #include "engine/physics/queries.h"
 
 namespace ember {
@@ -17,6 +20,7 @@ namespace {
 
 constexpr float kLandingTimeScale = 3;
 constexpr float kDustHeight = 0.7f;
+constexpr std::string_view kEffectEvent = "fx:";
 constexpr float kStandOff = 0.7f;  // How near to an enemy the combo's lunges go.
 
 bool Contains(const auto& list, const auto& value) { return std::ranges::find(list, value) != list.end(); }
@@ -71,6 +75,12 @@ void PlayerPlayAnimation::PlaySkill(Skill skill) {
 
 bool PlayerPlayAnimation::IsSelfTimed(Skill skill) const { return Contains(selfTimedSkills, skill); }
 
+bool PlayerPlayAnimation::TryDashSkill(Skill skill) {
+    if (GetStatus().isLockMove) return false;
+    CountDownSkill::Ins->SetUseSkill(skill);
+    return true;
+}
+
 void PlayerPlayAnimation::PlayIdle() {
     // The feet have no friction, so a push whose "move-end" was cut off would never stop.
     if (GetStatus().isGrounded) rb->SetVelocity({0, rb->Velocity().y});
@@ -84,8 +94,8 @@ void PlayerPlayAnimation::PlayMove() { Loop(moveName, moveTimeScale); }
 void PlayerPlayAnimation::PlayJump(int jumpDirection) {
     direction = jumpDirection;
     Play(jump1, speed * jumpTimeScale);
-    AudioManager::instance->PlayAudio(AudioType::JumpSFX);
-    ShowDash();
+    if (hasJumpSound) AudioManager::instance->PlayAudio(AudioType::JumpSFX);
+    if (hasJumpDust) ShowDash();
 }
 
 void PlayerPlayAnimation::CheckSwap() {
@@ -97,6 +107,10 @@ void PlayerPlayAnimation::CheckSwap() {
 void PlayerPlayAnimation::ShowDash(float scaler) {
     Object& dust = EffectPooler::ins->GetObject(EffectType::DashFX, {object.Position().x, Resolution::Ins->groundY});
     dust.SetLocalScale(Vec2{entity->Facing(), kDustHeight} * scaler);
+}
+
+Object& PlayerPlayAnimation::ShowKitEffect(std::string_view effect, Vec2 position) const {
+    return ShowEffect(skeleAnim->GetRig().name + '#' + std::string(effect), position, entity->Facing());
 }
 
 void PlayerPlayAnimation::Dash(float unitsPerSecond) {
@@ -147,6 +161,8 @@ void PlayerPlayAnimation::OnEvent(TrackEntry& entry, const std::string& event) {
         AudioManager::instance->PlayAudio(attackSounds[hit - 1]);
     } else if (event == EventNames::CALL && hit > 0) {
         ChainCombo(hit);
+    } else if (event.starts_with(kEffectEvent)) {
+        ShowKitEffect(event.substr(kEffectEvent.size()), object.Position());
     }
     OnAnimationEvent(animation, event);
 }

@@ -33,6 +33,7 @@ public:
     bool useTwins = false;
     float moveTimeScale = 1.3f;
     float jumpTimeScale = 5;
+    bool hasJumpSound = true, hasJumpDust = true;
 
     virtual void PlaySkill1() {}
     virtual void PlaySkill2() {}
@@ -58,6 +59,8 @@ public:
     void CheckSwap();
     /// Kicks up dust.
     void ShowDash(float scaler = 1);
+    /// Plays an effect from the file beside the rig once, facing as the hero does.
+    Object& ShowKitEffect(std::string_view effect, Vec2 position) const;
     /// Sets the body going the way the hero faces, unless he is held in place.
     void Dash(float unitsPerSecond);
 
@@ -95,6 +98,9 @@ protected:
     virtual void OnCompleteJump(std::string_view animation);
     /// The hero, who was not `isGrounded`, has touched the ground.
     virtual void ChangeStateOnGrounded();
+
+    /// For a self-timed skill that moves the hero: false while he is held in place, or else starts its cool-down.
+    bool TryDashSkill(Skill skill);
 
     /// The plain name of what the main track plays.
     std::string_view MainAnimation() const { return PlainName(skeleAnim->CurrentName(mainTrack)); }

@@ -1,12 +1,15 @@
 #include "battle/hero/skill_object.h"
 
 #include "battle/fighter/contacts.h"
+#include "engine/render/effect.h"
 
 namespace ember {
 
 Collider& AddHeroTrigger(Object& object, Shape shape) {
     return object.Add<Collider>(Collider::Trigger, shape, Layers::kHeroAttack, Layers::kEnemy | Layers::kGround);
 }
+
+void AddSkillEffect(Object& object, std::string_view effect) { object.Add<Effect>(effect).hideWhenDone = true; }
 
 void SkillObject::OnCreate() {
     PlayerAttack::OnCreate();
@@ -18,6 +21,13 @@ void SkillObject::OnInstance(Player& hero) {
     ForgetHits();
     object.SetScaleX(std::abs(object.LocalScale().x) * hero.Facing());
     if (timeExist > 0) ReturnPool(object, timeExist);
+}
+
+void AreaStrike::OnInstance(Player& hero) {
+    SkillObject::OnInstance(hero);
+    col->SetEnabled(false);
+    Invoke(hitDelay, [this] { col->SetEnabled(true); });
+    Invoke(hitDelay + hitSeconds, [this] { col->SetEnabled(false); });
 }
 
 void Projectile::Update() { object.Move(object.Right() * (Facing() * speed * DeltaTime())); }

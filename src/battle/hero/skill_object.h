@@ -38,6 +38,15 @@ protected:
     virtual void OnSpent() { object.Hide(); }
 };
 
+/// A skill object that stays where it is cast and hits what stands there during one moment of its effect.
+class AreaStrike : public SkillObject {
+public:
+    float hitDelay = 0;
+    float hitSeconds = 0.15f;
+
+    void OnInstance(Player& hero) override;
+};
+
 /// Adds a trigger that meets enemies and the ground.
 Collider& AddHeroTrigger(Object& object, Shape shape);
 
@@ -49,6 +58,9 @@ T& AddSkillObject(Object& object, Shape shape, AttackType type) {
     skillObject.type = type;
     return skillObject;
 }
+
+/// For the template of a skill object that lasts as long as its effect.
+void AddSkillEffect(Object& object, std::string_view effect);
 
 /// Takes a skill object from the pool and starts it for that hero. `degrees` is the climb as seen facing right,
 /// and is mirrored with the hero.
