@@ -209,7 +209,6 @@ TEST_F(Overview, RandomShardsAreExchangedInBatchesAndCountTowardsEvolving) {
 }
 
 TEST_F(Overview, ASummonedHeroIsChosenAsSupportAndWaitsOnTheBenchOfTheNextFight) {
-    if (!Templates::Has(kSecond)) GTEST_SKIP() << "needs a second kit";
     const OtherItemType shard = tables.evolveData.Of(kSecond).shardType;
     Stock(shard, kShardsToSummon - 1);
     Tap({"overViewBtn", "otherBtn", "OtherItem", "useBtn"});
@@ -232,7 +231,6 @@ TEST_F(Overview, ASummonedHeroIsChosenAsSupportAndWaitsOnTheBenchOfTheNextFight)
 }
 
 TEST_F(Overview, ABoughtHeroBecomesTheOnlyMainHeroEvenIfGearChangesAsTheListSlidesShut) {
-    if (!Templates::Has(kSecond)) GTEST_SKIP() << "needs a second kit";
     const HeroPrice& price = *std::ranges::find(tables.heroPrices, kSecond, &HeroPrice::type);
     const int piece = Give(Weapon, 0);
     Save().SetPlayerCoin(0);

@@ -27,18 +27,6 @@ protected:
     static void MakeTough(Entity& fighter) { fighter.status.maxHealth = fighter.status.curHealth = kEndlessHealth; }
     static bool Shows(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }
 
-    /// Unlocks these heroes and makes them the team.
-    static void ChooseTeam(HeroType main, std::optional<HeroType> support = {}) {
-        std::vector<PlayerHeroInfor> heroes = Save().playerHeroInfor;
-        for (PlayerHeroInfor& hero : heroes) {
-            hero.state = hero.type == main      ? HeroEquipState::MainHero
-                         : hero.type == support ? HeroEquipState::SupportHero
-                                                : HeroEquipState::NoneEquip;
-            hero.isUnlock |= hero.state != HeroEquipState::NoneEquip;
-        }
-        Save().SetPlayerHeroInfor(heroes);
-    }
-
     /// A campaign fight that sends in nobody, with the hero standing at 0 and facing right.
     void EnterArena(HeroType main = HeroType::MasterYin, std::optional<HeroType> support = {}) {
         ChooseTeam(main, support);

@@ -6,6 +6,7 @@
 #include "battle/enemy/enemy_setup.h"
 #include "core/events/event_bus.h"
 #include "core/pools/templates.h"
+#include "core/save/game_manager.h"
 #include "core/screen/resolution.h"
 #include "engine/base/fatal.h"
 #include "modes/campaign/campaign_controller.h"
@@ -70,6 +71,17 @@ void FightArena(Playtest& game) {
         PostEvent<EventID::OnLoadNewCampaign>(1);
     });
     game.Wait(kHeroSettles);
+}
+
+void ChooseTeam(HeroType main, std::optional<HeroType> support) {
+    std::vector<PlayerHeroInfor> heroes = GameManager::ins->playerHeroInfor;
+    for (PlayerHeroInfor& hero : heroes) {
+        hero.state = hero.type == main      ? HeroEquipState::MainHero
+                     : hero.type == support ? HeroEquipState::SupportHero
+                                            : HeroEquipState::NoneEquip;
+        hero.isUnlock |= hero.state != HeroEquipState::NoneEquip;
+    }
+    GameManager::ins->SetPlayerHeroInfor(heroes);
 }
 
 Enemy& Spawn(std::string_view id, float x, int level) {

@@ -17,6 +17,9 @@ void FightCampaign(Playtest& game, int level, HardMode hardMode = HardMode::Norm
 /// A campaign fight that sends in nobody, for trying things out.
 void FightArena(Playtest& game);
 
+/// Unlocks these heroes and makes them the team of the next fight.
+void ChooseTeam(HeroType main, std::optional<HeroType> support = {});
+
 /// Adds an enemy, mini boss or boss ("E4", "MB2", "B1") to the running fight.
 Enemy& Spawn(std::string_view id, float x, int level = 1);
 /// The same for one variant of a regular enemy ("E4.2").

@@ -62,11 +62,18 @@ void StartFight(Playtest& game, Words& words) {
     Fatal("unknown kind of fight \"{}\"", kind);
 }
 
+void ChooseHero(std::string_view name) {
+    const std::optional<HeroType> hero = ParseEnum<HeroType>(name);
+    if (!hero) Fatal("unknown hero \"{}\"", name);
+    ChooseTeam(*hero);
+}
+
 void RunCommand(Playtest& game, Words& words) {
     const std::string_view command = words.Word();
     if (command == "wait") return game.Wait(words.Number());
     if (command == "press") return game.Press(words.Word());
     if (command == "release") return game.Release(words.Word());
+    if (command == "hero") return ChooseHero(words.Word());
     if (command == "fight") return StartFight(game, words);
     if (command == "close") return game.ClosePopups();
     if (command == "bot") return static_cast<void>(RunBot(game, words.Number()));

@@ -1,6 +1,7 @@
 #include "battle/hero/skill_object.h"
 
 #include "battle/fighter/contacts.h"
+#include "engine/render/camera.h"
 #include "engine/render/effect.h"
 
 namespace ember {
@@ -9,7 +10,11 @@ Collider& AddHeroTrigger(Object& object, Shape shape) {
     return object.Add<Collider>(Collider::Trigger, shape, Layers::kHeroAttack, Layers::kEnemy | Layers::kGround);
 }
 
-void AddSkillEffect(Object& object, std::string_view effect) { object.Add<Effect>(effect).hideWhenDone = true; }
+void AddSkillEffect(Object& object, std::string_view effect, std::optional<int> sortingOrder) {
+    auto& shown = object.Add<Effect>(effect);
+    shown.hideWhenDone = true;
+    if (sortingOrder) shown.sortingOrder = *sortingOrder;
+}
 
 void SkillObject::OnCreate() {
     PlayerAttack::OnCreate();
@@ -26,7 +31,10 @@ void SkillObject::OnInstance(Player& hero) {
 void AreaStrike::OnInstance(Player& hero) {
     SkillObject::OnInstance(hero);
     col->SetEnabled(false);
-    Invoke(hitDelay, [this] { col->SetEnabled(true); });
+    Invoke(hitDelay, [this] {
+        col->SetEnabled(true);
+        if (shake > 0) Camera::main->Shake(shake);
+    });
     Invoke(hitDelay + hitSeconds, [this] { col->SetEnabled(false); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/hero/player_attack.h"
 #include "core/pools/poolers.h"
 #include "engine/physics/collider.h"
@@ -43,6 +45,7 @@ class AreaStrike : public SkillObject {
 public:
     float hitDelay = 0;
     float hitSeconds = 0.15f;
+    float shake = 0;  ///< How far the picture rattles as it hits.
 
     void OnInstance(Player& hero) override;
 };
@@ -60,7 +63,7 @@ T& AddSkillObject(Object& object, Shape shape, AttackType type) {
 }
 
 /// For the template of a skill object that lasts as long as its effect.
-void AddSkillEffect(Object& object, std::string_view effect);
+void AddSkillEffect(Object& object, std::string_view effect, std::optional<int> sortingOrder = {});
 
 /// Takes a skill object from the pool and starts it for that hero. `degrees` is the climb as seen facing right,
 /// and is mirrored with the hero.

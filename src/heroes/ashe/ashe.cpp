@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 kArrowSize{0.7f, 0.16f};
 constexpr Vec2 kGreatHeadSize{1, 0.8f}, kGreatHeadCentre{1.7f, 0};  // The picture's origin is its tail.
 constexpr Vec2 kIceFieldSize{5, 2.6f};
+constexpr float kIceFieldShake = 0.12f;
 
 void BuildAshe(Object& object) {
     auto& ashe = BuildHero<Ashe_PlayAnimation>(object, HeroType::Ashen, EffectType::Ashe_Impact);
@@ -39,8 +40,9 @@ void BuildBurst(Object& object) {
 }
 
 void BuildIceField(Object& object) {
-    AddSkillEffect(object, "heroes/ashe/ashe#ice_field");
-    AddSkillObject<Ashe_BigIceExp>(object, Shape::Box(kIceFieldSize, {0, kIceFieldSize.y / 2}), AttackType::None);
+    AddSkillEffect(object, "heroes/ashe/ashe#ice_field", DrawOrder::kHero - 1);
+    const Shape field = Shape::Box(kIceFieldSize, {0, kIceFieldSize.y / 2});
+    AddSkillObject<Ashe_BigIceExp>(object, field, AttackType::None).shake = kIceFieldShake;
 }
 
 }  // namespace

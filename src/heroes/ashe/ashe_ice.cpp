@@ -7,9 +7,9 @@
 namespace ember {
 namespace {
 
-constexpr float kBirdSpeed = 5.5f, kBirdSeconds = 0.45f;
+constexpr float kBirdSpeed = 5, kBirdSeconds = 0.35f;
 
-constexpr float kBurstSeconds = 0.25f;  // Its shards rise for this long before they fall as arrows.
+constexpr float kBurstSeconds = 0.18f;  // Its shards rise for this long before they fall as arrows.
 constexpr Vec2 kRainOffset{0, 2};
 constexpr float kRainDegrees = -90, kRainSpread = 5;
 constexpr std::array kRainPauses{0.005f, 0.015f, 0.02f};  // Before each pair, from the middle outward.

@@ -6,9 +6,10 @@
 namespace ember {
 namespace {
 
-constexpr float kDashSpeed = 10;
+constexpr float kDashSpeed = 9;
 constexpr float kShieldStunSeconds = 2;
 constexpr float kBlastRadius = 2.2f;
+constexpr float kBlastShake = 0.06f, kPillarShake = 0.14f;
 constexpr Vec2 kPillarSize{3.6f, 6};
 constexpr float kPillarDelay = 0.3f;  // Until the light reaches the ground in its effect.
 constexpr float kPillarStunSeconds = 3;
@@ -24,7 +25,7 @@ void BuildLeona(Object& object) {
 
 void BuildBlast(Object& object) {
     AddSkillEffect(object, "heroes/leona/leona#blast");
-    AddSkillObject<Leona_Exp>(object, Shape::Circle(kBlastRadius), AttackType::W);
+    AddSkillObject<Leona_Exp>(object, Shape::Circle(kBlastRadius), AttackType::W).shake = kBlastShake;
 }
 
 void BuildPillar(Object& object) {
@@ -32,6 +33,7 @@ void BuildPillar(Object& object) {
     const Shape column = Shape::Box(kPillarSize, {0, kPillarSize.y / 2});
     auto& pillar = AddSkillObject<Leona_Ultimate>(object, column, AttackType::R);
     pillar.hitDelay = kPillarDelay;
+    pillar.shake = kPillarShake;
     pillar.SetDamage(0, DamageState::Stun, kPillarStunSeconds);
 }
 

@@ -1,5 +1,4 @@
 #include "core/helpers/game_helper.h"
-#include "core/pools/templates.h"
 #include "core/tables/tables.h"
 #include "hero_test.h"
 
@@ -13,10 +12,6 @@ using LoneHero = HeroTest;
 
 class Roster : public HeroTest {
 protected:
-    void SetUp() override {
-        if (!Templates::Has(kSupport)) GTEST_SKIP() << "needs a second kit";
-    }
-
     static HeroType OnField() { return Hero().infor.heroType; }
     static int HeroObjects() {
         return std::ranges::count_if(World::Current().Roots(), [](Object* root) { return root->Find<Player>(); });

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "battle/hero/hero_test.h"
+#include "core/services/audio_manager.h"
+
+namespace ember {
+
+/// One hero in an empty arena, without critical hits, so that damage can be counted in hits.
+template <HeroType kHero>
+class KitTest : public HeroTest {
+protected:
+    KitTest() {
+        EnterArena(kHero, kHero == HeroType::MasterYin ? HeroType::Lena : HeroType::MasterYin);
+        Hero().status.crit = 0;
+        MakeTough(Hero());
+    }
+
+    static float Factor(Skill skill) { return Hero().infor.PercentDamage(IndexOf(skill)); }
+    static bool IsReady(Skill skill) { return CountDownSkill::Ins->IsCanUseSkill(skill); }
+    static int TimesPlayed(AudioType sound) { return AudioManager::instance->TimesPlayed(sound); }
+
+    /// What the enemy has lost since this was last asked, in plain hits of the hero.
+    static float TakeHits(Enemy& enemy) {
+        const float hits = DamageTaken(enemy) / Hero().status.damage.Base();
+        MakeTough(enemy);
+        return hits;
+    }
+
+    /// What a hit of 100 costs the hero.
+    static float CostOfAHit() {
+        const float before = Hero().status.curHealth;
+        Hit(100);
+        return before - Hero().status.curHealth;
+    }
+
+    void Use(std::string_view button, float thenWait) {
+        game.Tap(button);
+        game.Wait(thenWait);
+    }
+
+    void Finish() {
+        ASSERT_TRUE(game.WaitFor([] { return !Hero().status.isUsingSkill; }, 10));
+    }
+
+    /// The three hits, to their end.
+    void Combo() {
+        for (int hit = 0; hit < 3; ++hit) game.Tap("A");
+        Finish();
+    }
+
+    /// Swaps to the partner and, as soon as that is allowed, back.
+    void SwapOutAndIn() {
+        constexpr float kPastTheSwapsCoolDown = 8;
+        for (const float wait : {kPastTheSwapsCoolDown, 1.f}) {
+            game.Tap("swapBtn");
+            game.Until(EventID::OnSwapHero, 1);
+            game.Wait(wait);
+        }
+    }
+};
+
+#define EXPECT_HITS(enemy, hits) EXPECT_NEAR(TakeHits(enemy), hits, 0.01f)
+
+}  // namespace ember
