@@ -265,7 +265,7 @@ TEST_F(Overview, AnOwnedHeroWithoutAKitCannotBeFielded) {
 }
 
 TEST_F(Overview, RandomTapsOnTheseScreensKeepTheSaveSound) {
-    ChooseTeam(kFirst, Templates::Has(kSecond) ? std::optional(kSecond) : std::nullopt);
+    ChooseTeam(kFirst, kSecond);
     EditMain([&](auto& hero) { hero.enemyKill = 500; });
     Save().SetPlayerCoin(20'000);
     for (int i = 0; i < 24; ++i) Give(InvenItemType(i % 3), i % 2);
