@@ -1,3 +1,4 @@
+#include "battle/fighter/contacts.h"
 #include "heroes/ashe/ashe_play_animation.h"
 #include "kit_test.h"
 
@@ -28,6 +29,30 @@ TEST_F(Ashe, TheComboPutsFourArrowsIntoTheFirstEnemyAndHalvesItsSpeed) {
     EXPECT_HITS(first, 4);
     EXPECT_HITS(second, 0);
     EXPECT_FLOAT_EQ(SpeedShare(first), 0.5f);
+}
+
+TEST_F(Ashe, ArrowsFindAnEnemyWhoStandsRightUponHer) {
+    Enemy& enemy = Dummy(0.2f);
+    Combo();
+    EXPECT_HITS(enemy, 4);
+}
+
+TEST_F(Ashe, AnArrowHitsASummonedObjectAndFliesOn) {
+    struct Summon final : Component, IEnemy {
+        int hits = 0;
+        void TakenDamage(float, EffectType) override { ++hits; }
+        bool IsDeath() const override { return false; }
+    };
+    const auto build = [](Object& object) {
+        object.tag = Tags::U_SUNG;
+        object.Add<Collider>(Collider::Trigger, Shape::Box({0.5f, 4}), Layers::kEnemy);
+        object.Add<Summon>();
+    };
+    const Summon& summon = Instantiate("summon", build, {2, Resolution::Ins->groundY}).Get<Summon>();
+    Enemy& enemy = Dummy(4);
+    Use("A", 0.6f);
+    EXPECT_EQ(summon.hits, 1);
+    EXPECT_HITS(enemy, 1);
 }
 
 TEST_F(Ashe, QMakesArrowsPierceForAWhileEvenThroughAStun) {
@@ -80,7 +105,7 @@ TEST_F(Ashe, HeldInPlaceSheShootsWFromTheGround) {
 
 TEST_F(Ashe, ERainsSevenArrowsAheadOfHer) {
     std::vector<Ref<Enemy>> row;
-    for (float x = 0.4f; x < 4; x += 0.4f) row.emplace_back(Dummy(x));
+    for (float x = 0; x < 4; x += 0.4f) row.emplace_back(Dummy(x));
     Use("E", 2);
     float hits = 0;
     for (const Ref<Enemy>& enemy : row) hits += TakeHits(*enemy);

@@ -114,14 +114,14 @@ Routine Ashe_PlayAnimation::ShootVolleys() {
     }
 }
 
-void Ashe_PlayAnimation::OnLeave() {
+void Ashe_PlayAnimation::EndLastingSkills() {
     EndQ();
     skill2Coroutine_.Stop();
 }
 
 void Ashe_PlayAnimation::PlayDie() {
     PlayerPlayAnimation::PlayDie();
-    OnLeave();
+    EndLastingSkills();
 }
 
 }  // namespace ember

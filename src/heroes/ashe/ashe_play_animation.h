@@ -24,12 +24,13 @@ public:
 private:
     void OnAnimationEvent(std::string_view animation, std::string_view event) override;
     std::optional<float> PushSpeed(std::string_view animation) const override;
-    void OnLeave() override;
+    void OnLeave() override { EndLastingSkills(); }
 
     void ShootCombo(int hit);
     void LeapOrDive();
     Routine ShootVolleys();
     void EndQ();
+    void EndLastingSkills();
 
     // Q and the volleys outlast a stun, so they are not on `skillTimers`.
     Tween qTimer_;
