@@ -44,6 +44,7 @@ struct HeroPack : StoreEntry {
 };
 
 struct OfferPack : Goods {
+    int index = 0;
     OfferType packType{};
 };
 
