@@ -22,6 +22,7 @@
 #include "menu/shell/ui_controller.h"
 #include "modes/campaign/campaign.h"
 #include "modes/rewards/drop_item_ui.h"
+#include "modes/trial/try_game_controller.h"
 
 namespace ember {
 namespace {
@@ -49,6 +50,7 @@ void ExcutionOrder::Run() {
     Instantiate("enemies", BuildEnemyRoster);
 
     Instantiate("campaign", BuildCampaign);
+    Instantiate("trial", BuildTrial);
 
     Instantiate("menu", BuildMenu).Get<UIController>().OnStart();
     Instantiate("loading", [](Object& root) { LoadingScreen::ins = BuildLoadingScreen(root, LoadingPictures()); });

@@ -8,6 +8,10 @@
 #include "menu/shell/ui_controller.h"
 #include "menu/spells/spell_page.h"
 #include "menu/store/free_reward_popup.h"
+#include "menu/store/full_pack_hero_controller.h"
+#include "menu/store/pack_offer_panel.h"
+#include "menu/store/show_buy_hero.h"
+#include "menu/store/store_controller.h"
 #include "modes/campaign/campaign_map.h"
 
 namespace ember {
@@ -37,17 +41,20 @@ void AddPages(Object& root, UIController& ui) {
 
     ui.dailyQuestUI = AddPage(root, "dailyQuestUI");
 
-    ui.storeUI = AddPage(root, "storeUI");
+    ui.storeUI = AddPage(root, "storeUI", BuildStorePage);
 }
 
 void AddPopups(Object& root, UIController& ui) {
     ui.luckySpineUI = AddPage(root, "luckySpineUI");
 
-    ui.fullHeroUI = AddPage(root, "fullHeroUI");
+    ui.fullHeroUI = BuildFullHeroPopup(root);
 
     ui.dailyGiftUI = AddPage(root, "dailyGiftUI");
 
+    BuildOffers(root, *ui.offerBtn);
+
     // In front of whatever may pay out.
+    BuildHeroBoughtPopup(root);
     BuildFreeRewardPopup(root);
 }
 

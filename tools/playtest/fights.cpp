@@ -64,6 +64,10 @@ void FightCampaign(Playtest& game, int level, HardMode hardMode) {
     });
 }
 
+void FightTrial(Playtest& game, HeroType hero) {
+    Load(game, EventID::OnTryGame, [hero] { CampaignController::ins->PlayTrial(hero); });
+}
+
 void FightArena(Playtest& game) {
     Load(game, EventID::OnLoadNewCampaign, [] {
         Fight::ins->Prepare(GameMode::CampaignMode);

@@ -14,6 +14,7 @@ class Playtest;
 // Each of these closes any popup, starts a fight as its button would, and returns when the fight has loaded.
 
 void FightCampaign(Playtest& game, int level, HardMode hardMode = HardMode::Normal);
+void FightTrial(Playtest& game, HeroType hero);
 /// A campaign fight that sends in nobody, for trying things out.
 void FightArena(Playtest& game);
 

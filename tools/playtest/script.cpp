@@ -58,6 +58,7 @@ void StartFight(Playtest& game, Words& words) {
     const std::string_view kind = words.Word();
     if (kind == "campaign") return FightCampaign(game, words.Number<int>());
     if (kind == "elite") return FightCampaign(game, words.Number<int>(), HardMode::Elite);
+    if (kind == "trial") return FightTrial(game, words.Name<HeroType>());
     if (kind == "arena") return FightArena(game);
     Fatal("unknown kind of fight \"{}\"", kind);
 }

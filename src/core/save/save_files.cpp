@@ -120,6 +120,7 @@ SAVED_AS_A_FILE(std::vector<PlayerOtherItemInfor>);
 SAVED_AS_A_FILE(std::vector<CampaignLevelInfor>);
 SAVED_AS_A_FILE(std::vector<StageClaimInfor>);
 SAVED_AS_A_FILE(std::vector<Quest>);
+SAVED_AS_A_FILE(std::vector<int>);
 SAVED_AS_A_FILE(BossModeInfor);
 
 }  // namespace ember

@@ -36,7 +36,15 @@ void HeroShowcase::Update() {
 void HeroShowcase::ShowHero(HeroType hero) {
     if (std::exchange(shown_, hero) == hero) return;
     ShowHeroFigure(*figure, hero);
-    const Color accent = figure->GetRig().Accent();
+    Light(figure->GetRig().Accent());
+}
+
+void HeroShowcase::SetTint(Color tint) {
+    shown_.reset();
+    Light(tint);
+}
+
+void HeroShowcase::Light(Color accent) {
     color = Lerp(theme::kPanel, accent, 0.16f);
     haze_->color = Lerp(accent, theme::kPaper, 0.3f);
     moon_->color = Lerp(accent, theme::kPaper, 0.72f);

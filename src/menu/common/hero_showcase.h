@@ -21,10 +21,18 @@ public:
     /// Follows the colour skin, which the settings can change over any page.
     void Update() override;
 
+protected:
+    /// Lights the land in a colour that is no hero's.
+    void SetTint(Color tint);
+
+    Ref<Image> moon_;
+
 private:
+    void Light(Color accent);
+
     float stature_;
     Ref<Widget> ground_;
-    Ref<Image> haze_, moon_, peaks_, crag_, edge_;
+    Ref<Image> haze_, peaks_, crag_, edge_;
     std::optional<HeroType> shown_;
     int skin_ = 0;
 };

@@ -22,9 +22,11 @@ bool TryPay(Price price) {
     return true;
 }
 
+std::string_view IconOf(Price price) { return price.currency == PrizeType::Coin ? "ui/icons#coin" : "ui/icons#gem"; }
+
 void ShowPrice(ButtonVfx& button, Price price) {
     button.label->SetText(NumberText(price.cost));
-    button.icon->SetPicture(price.currency == PrizeType::Coin ? "ui/icons#coin" : "ui/icons#gem");
+    button.icon->SetPicture(IconOf(price));
     button.opacity = CanAfford(price) ? 1 : kDimmed;
 }
 

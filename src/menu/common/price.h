@@ -22,6 +22,8 @@ bool CanAfford(Price price);
 /// Takes the price from the player, unless the player has too little.
 [[nodiscard]] bool TryPay(Price price);
 
+std::string_view IconOf(Price price);
+
 /// Writes the price on a price button, which is dimmed while the player cannot afford it.
 void ShowPrice(ButtonVfx& button, Price price);
 

@@ -19,7 +19,7 @@ Widget& AddStrip(Host banner, std::string name, std::span<const HeroEvolveInfor>
     Widget& strip = AddWidget(banner, std::move(name), Place::LeftBand(kPitch * heroes.size()));
     const auto xOf = [&](size_t i) { return kPitch * (i + 0.5f) - strip.Size().x / 2; };
     for (size_t i = 0; i < heroes.size(); ++i) {
-        const Color tint = Lerp(Rig::Get(heroes[i].skeleton).Accent(), theme::kPaper, 0.25f);
+        const Color tint = Lerp(Rig::Get(heroes[i].skeleton).Accent(), theme::kPaper, 0.5f);
         AddImage(strip, "pennant", Place::Center({xOf(i), 0}, kPennantSize), "store/goods#pennant", tint);
     }
     for (size_t i = 0; i < heroes.size(); ++i) {

@@ -11,20 +11,9 @@ namespace ember {
 namespace {
 
 constexpr float kRaysDegreesPerSecond = 7;
-
-/// Where one of a band stands. Those on the left face left, so that weapons point outward and hide nobody.
-struct Stand {
-    Vec2 feet;
-    float scale;
-};
-
-/// From back to front, for bands of two to five.
-const std::vector<Stand> kStands[] = {
-    {{{-34, 0}, 0.95f}, {{34, 0}, 0.95f}},
-    {{{-56, 3}, 0.74f}, {{56, 3}, 0.74f}, {{0, -3}, 0.9f}},
-    {{{-72, 3}, 0.66f}, {{72, 3}, 0.66f}, {{-25, -3}, 0.82f}, {{25, -3}, 0.82f}},
-    {{{-78, 3}, 0.58f}, {{78, 3}, 0.58f}, {{-43, 0}, 0.7f}, {{43, 0}, 0.7f}, {{0, -4}, 0.84f}},
-};
+constexpr float kPairSpread = 32, kPairScale = 0.86f;
+constexpr Vec2 kCircleCentre{0, 100};
+constexpr float kFaceSize = 80;
 
 }  // namespace
 
@@ -35,15 +24,21 @@ GoodsArt::GoodsArt(const Place& place, float feet, float stature) : HeroShowcase
     icon_ = AddImage(Ground(), "icon", Place::Center({0, 82}, {220, 220}));
     face_ = AddWidget<Avatar>(Ground(), "face", Place::Center({0, 112}, {150, 150}), theme::kGold);
     shard_ = AddImage(Ground(), "shard", Place::Center({46, 44}, {100, 100}));
-    bandRoot_ = AddWidget(Ground(), "band");
+    // Back to back, so that neither's weapon hides the other.
+    for (float side = -1; auto& member : pair_) {
+        member = AddFigure(Ground(), "member", Place::Center({side * kPairSpread, 0}, {0, 0}), kPairScale);
+        member->object.SetLocalScale({std::exchange(side, -side), 1});
+    }
+    circle_ = AddWidget(Ground(), "circle", Place::Center(kCircleCentre, {0, 0}));
     burst_ = AddWidget<Flourish>(Ground(), "burst", Place::Center({0, 80}, {0, 0}), "ui/menu#unlock");
 }
 
 void GoodsArt::ShowGoods(const Goods& goods, std::span<const HeroType> heroes) {
     HideAll();
     SetTint(goods.tint);
-    if (goods.icon.empty()) return ShowBand(heroes);
+    if (heroes.size() == pair_.size()) return ShowPair(heroes);
     ShowRays(goods.tint);
+    if (goods.icon.empty()) return ShowCircle(heroes);
     icon_->SetPicture(goods.icon);
     icon_->Show();
 }
@@ -72,7 +67,8 @@ void GoodsArt::HideAll() {
     for (const Ref<Image>& part : {moon_, rays_, icon_, shard_}) part->Hide();
     face_->Hide();
     figure->object.Hide();
-    for (const Ref<Skeleton>& member : band_) member->object.Hide();
+    for (const Ref<Skeleton>& member : pair_) member->object.Hide();
+    for (const Ref<Avatar>& face : faces_) face->Hide();
 }
 
 void GoodsArt::ShowRays(Color tint) {
@@ -80,16 +76,25 @@ void GoodsArt::ShowRays(Color tint) {
     rays_->Show();
 }
 
-void GoodsArt::ShowBand(std::span<const HeroType> heroes) {
+void GoodsArt::ShowPair(std::span<const HeroType> heroes) {
     moon_->Show();
-    const std::vector<Stand>& stands = kStands[std::min(heroes.size() - 2, std::size(kStands) - 1)];
-    while (band_.size() < stands.size()) band_.emplace_back(AddFigure(bandRoot_, "member", Place::Sized(0, 0), 1));
-    for (size_t i = 0; i < stands.size(); ++i) {
-        Skeleton& member = *band_[i];
-        member.object.Show();
-        member.object.Get<Widget>().SetAnchoredPosition(stands[i].feet);
-        member.object.SetLocalScale({stands[i].feet.x < 0 ? -stands[i].scale : stands[i].scale, stands[i].scale});
-        ShowHeroFigure(member, heroes[i]);
+    for (size_t i = 0; i < pair_.size(); ++i) {
+        pair_[i]->object.Show();
+        ShowHeroFigure(*pair_[i], heroes[i]);
+    }
+}
+
+/// Their faces in a ring, each touching its neighbours.
+void GoodsArt::ShowCircle(std::span<const HeroType> heroes) {
+    const float step = 360.f / heroes.size();
+    const float radius = kFaceSize / 2 / Direction(step / 2).y;
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        if (i == faces_.size()) {
+            faces_.emplace_back(AddWidget<Avatar>(circle_, "face", Place::Sized(kFaceSize, kFaceSize), theme::kGold));
+        }
+        faces_[i]->SetAnchoredPosition(Direction(90 - step * i) * radius);
+        faces_[i]->ShowHero(heroes[i]);
+        faces_[i]->Show();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "menu/common/hero_showcase.h"
@@ -10,7 +11,7 @@ namespace ember {
 class Avatar;
 class Flourish;
 
-/// The picture of something for sale, on the heroes' crag: a treasure in turning rays, a hero, or a band of them.
+/// The picture of something for sale, on the heroes' crag: a treasure in turning rays, a hero, or several.
 class GoodsArt final : public HeroShowcase {
 public:
     GoodsArt(const Place& place, float feet, float stature);
@@ -26,12 +27,14 @@ public:
 private:
     void HideAll();
     void ShowRays(Color tint);
-    void ShowBand(std::span<const HeroType> heroes);
+    void ShowPair(std::span<const HeroType> heroes);
+    void ShowCircle(std::span<const HeroType> heroes);
 
     Ref<Image> rays_, icon_, shard_;
     Ref<Avatar> face_;
-    Ref<Widget> bandRoot_;
-    std::vector<Ref<Skeleton>> band_;
+    std::array<Ref<Skeleton>, 2> pair_;
+    Ref<Widget> circle_;
+    std::vector<Ref<Avatar>> faces_;
     Ref<Flourish> burst_;
 };
 

@@ -52,7 +52,7 @@ PackOfferUI::PackOfferUI(ButtonVfx& btn, PackOfferPanel& offerPanel) : btn_(btn)
     btn.onClick.Add(this, &PackOfferUI::ShowCurrentOffer);
 }
 
-void PackOfferUI::OnStart() {
+void PackOfferUI::OnCreate() {
     buyOffers = LoadBought();
     const int stored = GameManager::ins->Prefs().GetInt(key::kCurrentOffer);
     curOfferType = static_cast<OfferType>(stored);

@@ -20,8 +20,7 @@ public:
 
     PackOfferUI(ButtonVfx& btn, PackOfferPanel& offerPanel);
 
-    /// Needs the save.
-    void OnStart();
+    void OnCreate() override;
 
     void ShowCurrentOffer();
     /// Draws a new current offer and opens the popup on it.

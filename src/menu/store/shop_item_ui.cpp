@@ -25,11 +25,19 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     return text;
 }
 
+/// Stands where an owned hero's buy button would.
+Image& AddOwnedMark(Host parent, const Place& place) {
+    Image& mark = AddImage(parent, "owned", place, theme::kWellFrame);
+    AddImage(mark, "check", Place::Left({16, 0}, {36, 36}), "ui/icons#check");
+    AddText(mark, "label", Place::Inset(kLabelMarginAfterIcon, 0, kLabelMargin, 0), "OWNED",
+            theme::kHeading.Size(26).Tint(theme::kGreen));
+    return mark;
+}
+
 }  // namespace
 
 ShopItemUI::ShopItemUI(const Place& place, bool isInShop) : Widget(place), isInShop_(isInShop) {
     isInShop ? BuildDetail() : BuildCard();
-    ownedMark_ = AddImage(art_, "owned", Place::BottomRight({-10, 10}, {48, 48}), "ui/icons#check");
 }
 
 void ShopItemUI::BuildCard() {
@@ -45,6 +53,7 @@ void ShopItemUI::BuildCard() {
     description = AddText(card, "description", Place::BottomBand(80, kButtonHeight + 20, 16), "",
                           theme::kLabel.Size(21).Face(Font::Regular).Wrapped());
     buyBtn = AddPriceButton(object, "buyBtn", Place::BottomBand(kButtonHeight, 14, 16), "ui/icons#gem", "");
+    ownedMark_ = AddOwnedMark(object, buyBtn->GetPlace());
 }
 
 void ShopItemUI::BuildDetail() {
@@ -58,6 +67,7 @@ void ShopItemUI::BuildDetail() {
     Layout& row = AddLayout(side, "buttons", Place::BottomBand(76), Flow::Row(14));
     tryBtn_ = AddButton(row, "tryBtn", Place::Sized(160, 76), "TRY", ButtonStyle::Blue, "ui/icons#play");
     buyBtn = AddPriceButton(row, "buyBtn", Place::Sized(220, 76), "ui/icons#gem", "");
+    ownedMark_ = AddOwnedMark(row, buyBtn->GetPlace());
 }
 
 template <class Entry>
@@ -138,8 +148,7 @@ void ShopItemUI::Sell(const StoreEntry& entry, std::function<bool()> buy) {
 
     buyBtn->opacity = CanAfford(price) ? 1 : kDimmed;
     buyBtn->onClick.Add(this, [this, buy = std::move(buy)] {
-        // A second finger may still be on the button while the popup fades.
-        if (Responds() && buy()) onDone();
+        if (buy()) onDone();
     });
 }
 
@@ -177,7 +186,6 @@ void ShopItemUI::CheckTime() {
 }
 
 void ShopItemUI::TryGame(HeroType hero) {
-    if (!Responds()) return;
     onDone();
     CampaignController::ins->PlayTrial(hero);
 }

@@ -41,13 +41,12 @@ bool IsFreeChest(const StoreEntry& entry) {
 
 std::vector<HeroType> HeroesOf(PackType pack) {
     using enum HeroType;
-    constexpr auto kEveryone = EnumValues<HeroType>();
     switch (pack) {
         case PackType::Hero2015: return {Fio, Lena, Lucy, Zeld};
         case PackType::Hero2016: return {Ashen, Ekoon, Kataria, Hasagi};
         case PackType::Hero2017: return {KraJin, Valkyrie, Viih};
         case PackType::Hero2019: return {Akeni, Pykel, Dgowick, Ineria, JinX};
-        case PackType::HeroFull: return {kEveryone.begin(), kEveryone.end()};
+        case PackType::HeroFull: return EnumValues<HeroType>();
         default: return {};
     }
 }

@@ -16,9 +16,11 @@ TryGameWinUI::TryGameWinUI(const Place& place, Outcome outcome)
     // A trial pays nothing, so the well that would hold its rewards shows the hero instead.
     if (board_) board_->Hide();
     Image& well = AddImage(content, "hero", Place::Fill(), theme::kWellFrame);
-    Layout& row = AddLayout(well, "row", Place::Fill(), Flow::Row(isWinPanel_ ? 24 : 4));
+    Layout& row = AddLayout(well, "row", Place::Fill(), Flow::Row(isWinPanel_ ? 56 : 4));
 
-    Widget& face = AddWidget(row, "face", Place::Sized(140, 140));
+    // A winner's face goes between the crest's wings.
+    Widget& face = isWinPanel_ ? AddWidget(crest_, "face", Place::Center({0, 14}, {140, 140}))
+                               : AddWidget(row, "face", Place::Sized(140, 140));
     portrait_ = face.object.AddChild("portrait").Add<Portrait>(64.f);
     portrait_->backdrop = theme::kMuted;
     AddImage(face, "ring", Place::Fill(2), "ui/frames#thick_ring", theme::kGold);
