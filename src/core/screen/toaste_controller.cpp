@@ -8,7 +8,8 @@ namespace ember {
 ToasteController::ToasteController() : toast_(AddToast(MakeCanvas(object, CanvasLayer::Toast), "toatse")) {}
 
 void ToasteController::Toatse(const std::string& text) {
-    AudioManager::instance->PlayAudio("toast");
+    // A damaged save is reported before there is any sound.
+    if (AudioManager::instance) AudioManager::instance->PlayAudio("toast");
     toast_.Announce(text);
 }
 
