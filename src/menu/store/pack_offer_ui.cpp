@@ -54,11 +54,8 @@ PackOfferUI::PackOfferUI(ButtonVfx& btn, PackOfferPanel& offerPanel) : btn_(btn)
 
 void PackOfferUI::OnCreate() {
     buyOffers = LoadBought();
-    const int stored = GameManager::ins->Prefs().GetInt(key::kCurrentOffer);
-    curOfferType = static_cast<OfferType>(stored);
-    const bool isOnOffer =
-        stored >= 0 && stored < EnumCount<OfferType>() && std::ranges::count(buyOffers, curOfferType) == 0;
-    isOnOffer ? ShowOfferPack() : ChangeOffer();
+    curOfferType = static_cast<OfferType>(GameManager::ins->Prefs().GetInt(key::kCurrentOffer));
+    std::ranges::count(buyOffers, curOfferType) == 0 ? ShowOfferPack() : ChangeOffer();
 }
 
 void PackOfferUI::ShowCurrentOffer() { offerPanel_.ShowPackOffer(OfferOf(curOfferType)); }

@@ -18,13 +18,13 @@ protected:
     /// Strikes down the hero, or every enemy that comes, until the result is announced.
     void End(EventID result) {
         const int before = game.TimesPosted(result);
-        const auto slay = [](Entity& fighter) { fighter.NormalDamage(fighter.status.maxHealth); };
         ASSERT_TRUE(game.WaitFor(
             [&] {
                 if (result == OnLoseTryGame) {
-                    slay(Hero());
+                    Hero().TakenDamage(kEndlessHealth, 1, EffectType::None);
                 } else {
-                    for (const Ref<Enemy>& enemy : EnemyManager::ins->GetAllEnemy()) slay(*enemy);
+                    for (const Ref<Enemy>& enemy : EnemyManager::ins->GetAllEnemy())
+                        enemy->NormalDamage(kEndlessHealth);
                 }
                 return game.TimesPosted(result) > before;
             },
