@@ -57,6 +57,13 @@ void EnemyController::PlaySkillAnim(int i) {
 
 void EnemyController::WarnFrom(std::string_view bone) { skeleAnim->Attach(warning_->object, bone); }
 
+Effect& EnemyController::AddBoneEffect(std::string_view effect, std::string_view bone) {
+    Object& child = skeleAnim->AddPoint(bone).AddChild("effect");
+    child.SetLocalScale(Vec2(-1, 1) * skeleAnim->scale);
+    child.Hide();
+    return child.Add<Effect>(effect);
+}
+
 void EnemyController::Warn(std::string_view effect) {
     warning_->Play(effect);
     warning_->object.Show();

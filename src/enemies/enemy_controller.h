@@ -51,6 +51,9 @@ protected:
     /// Moves the glint that warns of each move from the chest to a bone.
     void WarnFrom(std::string_view bone);
 
+    /// A hidden effect that follows a bone, at the figure's size. Draw it facing right, like the rig.
+    Effect& AddBoneEffect(std::string_view effect, std::string_view bone);
+
     float Damage() const { return entity->status.damage; }
     float Forward() const { return enemyInfor->Forward(); }
     /// Arms a box with `factor` times the enemy's damage, its spark facing the way of the blow.
