@@ -242,5 +242,23 @@ TEST_F(Store, ThreeChestsADayEachAfterItsWait) {
     EXPECT_EQ(label(), "FREE");
 }
 
+TEST_F(Store, OnlyTheFirstChestNeedsNoNetwork) {
+    static struct : Web {
+        bool IsReachable() const override { return false; }
+        void Open(const std::string&) override {}
+    } offline;
+    const OutsideServices& usual = StandInServices();
+    Instantiate("ads").Add<ManagerAds>(
+        Save().Prefs(), OutsideServices{usual.network, usual.mediation, usual.video, usual.analytics, offline});
+
+    TapCard(Pack(PackType::RewardVideo));
+    Tap({"okBtn"});
+    game.PassHours(2);
+    TapCard(Pack(PackType::RewardVideo));
+    EXPECT_TRUE(Shows("No internet connection!"));
+    EXPECT_EQ(Save().playerGem, 5);
+    EXPECT_TRUE(DataConfig::Ins->isCanGetReward);
+}
+
 }  // namespace
 }  // namespace ember
