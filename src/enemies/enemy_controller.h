@@ -62,6 +62,9 @@ protected:
     /// Level and forward; a negative speed backs off.
     void Lunge(float velocity) { rb->SetVelocity({Forward() * velocity, 0}); }
     void Halt() { rb->SetVelocity({0, 0}); }
+    void Recoil(float distance, float seconds) {
+        action.MoveXTo(object, object.Position().x - Forward() * distance, seconds);
+    }
     void ShowDash() { InitDas(isMB ? traits_->miniBossDustScale : traits_->dustScale); }
     static void Sound(auto sound) { AudioManager::instance->PlayAudio(sound); }
 

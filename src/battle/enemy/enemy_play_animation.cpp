@@ -96,10 +96,11 @@ void EnemyPlayAnimation::BeginDying() {
     SetKinematic(true);
 }
 
+float EnemyPlayAnimation::DeathSlide() { return enemyInfor->AwayFromTarget() * Rng().Range(kSlideMin, kSlideMax); }
+
 void EnemyPlayAnimation::PlayDie() {
     BeginDying();
-    const float slide = enemyInfor->AwayFromTarget() * Rng().Range(kSlideMin, kSlideMax);
-    MoveTo(object, {object.Position().x + slide, Resolution::Ins->groundY}, kSlideSeconds);
+    MoveTo(object, {object.Position().x + DeathSlide(), Resolution::Ins->groundY}, kSlideSeconds);
     Play(dieAnim, 1).onComplete = [this](TrackEntry&) { OnCompleteDie(); };
 }
 

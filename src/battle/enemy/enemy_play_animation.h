@@ -57,6 +57,8 @@ protected:
 
     /// What every death begins with. A kit with a death of its own calls it, and `OnCompleteDie` or `InActive` last.
     void BeginDying();
+    /// How far along x the death carries it.
+    virtual float DeathSlide();
     /// The corpse fades, then leaves through the two below.
     virtual void OnCompleteDie();
     virtual void InActive();
