@@ -1,0 +1,13 @@
+#include "bosses/register_bosses.h"
+
+#include "bosses/b1/b1_play_animation.h"
+#include "bosses/b2/b2_play_animation.h"
+
+namespace ember {
+
+void RegisterBosses() {
+    RegisterB1();
+    RegisterB2();
+}
+
+}  // namespace ember
