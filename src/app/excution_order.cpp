@@ -7,6 +7,7 @@
 #include "battle/field/back_ground_controller.h"
 #include "battle/field/field.h"
 #include "battle/hero/thong_thao_item.h"
+#include "bosses/register_bosses.h"
 #include "core/pools/effect_templates.h"
 #include "core/pools/poolers.h"
 #include "core/save/game_manager.h"
@@ -20,6 +21,7 @@
 #include "menu/menu.h"
 #include "menu/shell/loading_pictures.h"
 #include "menu/shell/ui_controller.h"
+#include "modes/boss/boss_mode.h"
 #include "modes/campaign/campaign.h"
 #include "modes/rewards/drop_item_ui.h"
 #include "modes/trial/try_game_controller.h"
@@ -30,6 +32,7 @@ namespace {
 void RegisterKits() {
     RegisterHeroes();
     RegisterEnemies();
+    RegisterBosses();
     RegisterMasteryEmblem();
     RegisterRewardTile();
 }
@@ -51,6 +54,7 @@ void ExcutionOrder::Run() {
 
     Instantiate("campaign", BuildCampaign);
     Instantiate("trial", BuildTrial);
+    Instantiate("bossMode", BuildBossMode);
 
     Instantiate("menu", BuildMenu).Get<UIController>().OnStart();
     Instantiate("loading", [](Object& root) { LoadingScreen::ins = BuildLoadingScreen(root, LoadingPictures()); });

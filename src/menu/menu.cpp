@@ -12,6 +12,7 @@
 #include "menu/store/pack_offer_panel.h"
 #include "menu/store/show_buy_hero.h"
 #include "menu/store/store_controller.h"
+#include "modes/boss/boss_mode.h"
 #include "modes/campaign/campaign_map.h"
 
 namespace ember {
@@ -29,7 +30,7 @@ Object& AddPage(Object& root, std::string name, const Template& build = {}) {
 void AddPages(Object& root, UIController& ui) {
     ui.campaignModeUI = AddPage(root, "campaignModeUI", BuildCampaignMap);
 
-    ui.bossModeUI = AddPage(root, "bossModeUI");
+    ui.bossModeUI = AddPage(root, "bossModeUI", BuildBossSelection);
 
     ui.defenseModeUI = AddPage(root, "defenseModeUI");
 

@@ -9,6 +9,7 @@
 #include "core/save/game_manager.h"
 #include "core/screen/resolution.h"
 #include "engine/base/fatal.h"
+#include "modes/boss/boss_mode_controller.h"
 #include "modes/campaign/campaign_controller.h"
 #include "playtest/playtest.h"
 
@@ -66,6 +67,10 @@ void FightCampaign(Playtest& game, int level, HardMode hardMode) {
 
 void FightTrial(Playtest& game, HeroType hero) {
     Load(game, EventID::OnTryGame, [hero] { CampaignController::ins->PlayTrial(hero); });
+}
+
+void FightBoss(Playtest& game, bool isLeft) {
+    Load(game, EventID::OnLoadNewBossMode, [&] { BossModeController::ins->PlaySlot(isLeft); });
 }
 
 void FightArena(Playtest& game) {

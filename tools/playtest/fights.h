@@ -15,6 +15,7 @@ class Playtest;
 
 void FightCampaign(Playtest& game, int level, HardMode hardMode = HardMode::Normal);
 void FightTrial(Playtest& game, HeroType hero);
+void FightBoss(Playtest& game, bool isLeft);
 /// A campaign fight that sends in nobody, for trying things out.
 void FightArena(Playtest& game);
 

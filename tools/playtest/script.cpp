@@ -59,6 +59,11 @@ void StartFight(Playtest& game, Words& words) {
     if (kind == "campaign") return FightCampaign(game, words.Number<int>());
     if (kind == "elite") return FightCampaign(game, words.Number<int>(), HardMode::Elite);
     if (kind == "trial") return FightTrial(game, words.Name<HeroType>());
+    if (kind == "boss") {
+        const std::string_view slot = words.Word();
+        if (slot != "left" && slot != "right") Fatal("the slot is left or right, not \"{}\"", slot);
+        return FightBoss(game, slot == "left");
+    }
     if (kind == "arena") return FightArena(game);
     Fatal("unknown kind of fight \"{}\"", kind);
 }

@@ -5,6 +5,7 @@
 #include "core/services/audio_manager.h"
 #include "core/tables/data_config.h"
 #include "menu/shell/header_manager.h"
+#include "modes/boss/boss_selection_manager.h"
 
 namespace ember {
 
@@ -93,6 +94,7 @@ void UIController::ShowBossMode() {
     if (GameManager::ins->maxCampaignLevelPass < kBossModeGate)
         return DataConfig::Toatse("Complete Stage 1 to unlock!");
     ShowOverHome(*bossModeUI);
+    HeaderManager::ins->SetBack([this] { bossModeUI->Get<BossSelectionManager>().Hide([this] { ShowHomePage(); }); });
 }
 
 void UIController::ShowTowerUI() {

@@ -1,0 +1,56 @@
+#include "modes/boss/boss_mode_controller.h"
+
+#include "battle/enemy/boss.h"
+#include "battle/hud/on_play_manager.h"
+#include "core/events/event_bus.h"
+#include "core/pools/templates.h"
+#include "core/screen/resolution.h"
+#include "core/services/audio_manager.h"
+#include "core/tables/tables.h"
+#include "modes/boss/boss_ladder.h"
+
+namespace ember {
+
+static constexpr int kLeftmostSpawn = -3, kRightmostSpawn = 2;
+
+void BossModeController::OnCreate() {
+    Fight::ins->SetController(GameMode::BossMode, *this);
+    RegisterListener<EventID::OnLoadNewBossMode>(this, [this](const BossModeInfor& slot) { OnLoadNewBossMode(slot); });
+    // When the defeat is decided, not when its panel opens: a burn could still finish the boss in between.
+    RegisterListener<EventID::OnDisableOnLose>(this, [this] {
+        if (Fight::ins->Mode() == GameMode::BossMode) StoreBossHealth();
+    });
+}
+
+void BossModeController::PlaySlot(bool isLeftSlot) {
+    isLeft = isLeftSlot;
+    Fight::ins->Prepare(GameMode::BossMode);
+    LoadBehindOverlay([slot = SavedSlot(isLeft)] { PostEvent<EventID::OnLoadNewBossMode>(slot); });
+}
+
+void BossModeController::FightAgain() {
+    // What the overlay would have done.
+    OnPlayManager::HiddenPoolers();
+    AudioManager::instance->PlayMusic(MusicType::CampaignMusic);
+    PostEvent<EventID::OnLoadNewBossMode>(SavedSlot(isLeft));
+}
+
+std::string BossModeController::StageTitle() const {
+    const BossInfor& boss = ShippedTables().bossData.Find(infor.bossID)->bossData.infor;
+    return fmt::format("{} - Lv. {}", boss.bossName, infor.bossLevel);
+}
+
+void BossModeController::OnLoadNewBossMode(const BossModeInfor& slot) {
+    infor = slot;
+    const Vec2 position{Rng().Between(kLeftmostSpawn, kRightmostSpawn), Resolution::Ins->groundY};
+    Boss& boss = Templates::Create(infor.bossID, position).Get<Boss>();
+    boss.ConfigBoss(ScaledBoss(infor, speedScaler, ShippedTables()), infor.healthPercent);
+}
+
+void BossModeController::StoreBossHealth() const {
+    BossModeInfor slot = infor;
+    slot.healthPercent = OnPlayManager::Ins->bossHealthPercent;
+    SaveSlot(isLeft, std::move(slot));
+}
+
+}  // namespace ember

@@ -1,0 +1,50 @@
+#include "bosses/b2/b2_play_animation.h"
+#include "bosses/boss_test.h"
+#include "core/services/audio_manager.h"
+
+namespace ember {
+namespace {
+
+class B2 : public BossTest {
+protected:
+    /// How often a cast of that skill plays the sound that each of its rounds begins with.
+    int Rounds(Enemy& boss, int skill, AudioType sound) {
+        const int before = AudioManager::instance->TimesPlayed(sound);
+        Driver(boss).PlaySkillAnim(skill);
+        EXPECT_TRUE(Finishes(boss));
+        return AudioManager::instance->TimesPlayed(sound) - before;
+    }
+};
+
+TEST_F(B2, RepeatsItsSkillsInBossModeAndWhenWounded) {
+    using enum GameMode;
+    const struct {
+        GameMode mode;
+        float health;
+        int leaps, volleys, firstCrushers, laterCrushers;
+    } cases[] = {{CampaignMode, 1, 1, 1, 3, 3}, {CampaignMode, 0.59f, 2, 2, 3, 3}, {BossMode, 0.59f, 3, 2, 4, 5}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        EnterField(expected.mode);
+        Enemy& boss = Puppet("B2");
+        boss.status.curHealth *= expected.health;
+        EXPECT_EQ(Rounds(boss, B2_PlayAnimation::kJumpSlam, AudioType::b2_skill11), expected.leaps);
+        EXPECT_EQ(Rounds(boss, B2_PlayAnimation::kVolley, AudioType::b2_skill3), expected.volleys);
+        EXPECT_EQ(Rounds(boss, B2_PlayAnimation::kCrusher, AudioType::b2_skill4), expected.firstCrushers);
+        EXPECT_EQ(Rounds(boss, B2_PlayAnimation::kCrusher, AudioType::b2_skill4), expected.laterCrushers);
+    }
+}
+
+TEST_F(B2, ACrusherThrowsTheHeroAndAPauseDoesNotStallTheChain) {
+    EnterField(GameMode::CampaignMode);
+    Enemy& boss = Puppet("B2");
+    Driver(boss).PlaySkillAnim(B2_PlayAnimation::kCrusher);
+    ASSERT_TRUE(game.WaitFor([] { return Hero().isThrownAway; }, 2));
+    game.Tap("pauseBtn");
+    game.Wait(3);
+    game.Tap("btnResume");
+    EXPECT_TRUE(Finishes(boss));
+}
+
+}  // namespace
+}  // namespace ember

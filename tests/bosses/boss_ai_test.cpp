@@ -1,0 +1,76 @@
+#include "battle/enemy/enemy_setup.h"
+#include "battle/enemy/enemy_template.h"
+#include "bosses/boss_test.h"
+#include "bosses/walking_boss_ai.h"
+#include "core/screen/resolution.h"
+
+namespace ember {
+namespace {
+
+/// Notes its attacks instead of making them.
+class Recorder final : public BossPlayAnimation {
+public:
+    std::vector<int> skills;
+    std::vector<float> swingDistances;
+
+    void PlaySkillAnim(int i) override { skills.push_back(i); }
+    void PlayNormalAttack() override { swingDistances.push_back(std::abs(HeroX() - object.Position().x)); }
+
+private:
+    void OnSkillEvent(const std::string&, const std::string&) override {}
+};
+
+template <class Form>
+struct TwoSkills final : Form {
+    TwoSkills() : Form({0, 2}) {}
+};
+
+class BossBrain : public BossTest {
+protected:
+    void SetUp() override { EnterField(GameMode::CampaignMode); }
+
+    /// That form of brain in the first boss's body.
+    template <class Form>
+    static Recorder& Make(float x, float skillCoolDown) {
+        const auto build = [&](Object& object) {
+            auto& boss = object.Add<Boss>("B1");
+            boss.data.infor.minCDSkill = boss.data.infor.maxCDSkill = skillCoolDown;
+            AssembleEnemy(boss, {.rig = boss.data.infor.skeleAsset, .flies = true});
+            object.Add<Recorder>();
+            object.Add<TwoSkills<Form>>();
+        };
+        Object& object = Instantiate("boss", build, {x, Resolution::Ins->groundY});
+        object.Get<Boss>().Config({.Id = "B1", .count = 1, .damage = 1, .health = 1}, false);
+        return object.Get<Recorder>();
+    }
+};
+
+TEST_F(BossBrain, DrawsOnlyItsOwnSkillsAndNeverOneFourTimesRunning) {
+    const Recorder& boss = Make<IdleBossAI>(3, 0);
+    ASSERT_TRUE(game.WaitFor([&] { return boss.skills.size() == 100; }, 400));
+    EXPECT_EQ(std::ranges::count(boss.skills, 0) + std::ranges::count(boss.skills, 2), 100);
+    for (const int skill : {0, 2}) EXPECT_TRUE(std::ranges::search_n(boss.skills, 4, skill).empty());
+    EXPECT_EQ(boss.object.Position().x, 3);
+}
+
+TEST_F(BossBrain, AWalkerOpensWithASkillThenSwingsOnlyFromItsBand) {
+    for (const float x : {-5.f, 0.f, 5.f}) {
+        const Recorder& boss = Make<WalkingBossAI>(x, 1000);
+        ASSERT_TRUE(game.WaitFor([&] { return !boss.swingDistances.empty(); }, 20)) << "from " << x;
+        EXPECT_EQ(boss.skills.size(), 1);
+        EXPECT_GE(boss.swingDistances[0], boss.enemyInfor->minRangeNormalAttack);
+        EXPECT_LE(boss.swingDistances[0], boss.enemyInfor->maxRangeNormalAttack);
+        EXPECT_EQ(boss.object.LocalScale().x, 1);
+    }
+}
+
+TEST_F(BossBrain, AWandererLeavesTheEdgeAndAttacksFromAnyDistance) {
+    const float edge = Resolution::Ins->maxSizeX - 1;
+    const Recorder& boss = Make<StationaryBossAI>(edge, 1000);
+    EXPECT_FALSE(game.WaitFor([&] { return boss.object.Position().x > edge; }, 30));
+    EXPECT_LT(boss.object.Position().x, edge - 2);
+    EXPECT_GT(boss.swingDistances.size(), 5);
+}
+
+}  // namespace
+}  // namespace ember
