@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/screen/resolution.h"
+#include "enemies/muzzle.h"
 #include "engine/render/effect.h"
 
 namespace ember {
@@ -58,10 +59,9 @@ void EnemyController::PlaySkillAnim(int i) {
 void EnemyController::WarnFrom(std::string_view bone) { skeleAnim->Attach(warning_->object, bone); }
 
 Effect& EnemyController::AddBoneEffect(std::string_view effect, std::string_view bone) {
-    Object& child = skeleAnim->AddPoint(bone).AddChild("effect");
-    child.SetLocalScale(Vec2(-1, 1) * skeleAnim->scale);
-    child.Hide();
-    return child.Add<Effect>(effect);
+    Effect& added = AddForwardEffect(skeleAnim->AddPoint(bone), effect);
+    added.object.SetLocalScale(added.object.LocalScale() * skeleAnim->scale);
+    return added;
 }
 
 void EnemyController::Warn(std::string_view effect) {

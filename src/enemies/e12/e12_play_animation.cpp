@@ -40,7 +40,6 @@ E12_PlayAnimation::E12_PlayAnimation() {
     trail = AddBoneEffect("enemies/e12/e12#trail", "body");
     flame = AddBoneEffect("enemies/e12/e12#flame", "root");
     bolt = AddBoneEffect("enemies/e12/e12#bolt", "muzzle");
-    bolt->hideWhenDone = true;
     WarnFrom("brow");
 }
 

@@ -31,8 +31,9 @@ E16_PlayAnimation::E16_PlayAnimation() : shootPoint_(*skeleAnim, "shootPoint", "
     at1_ = AddAttackBox("at1");
     at2_ = AddAttackBox("at2");
     skillBox_ = AddAttackBox("skillBox", EffectType::E_HitBig);
+    // Not at the figure's size: the mini boss's flame reaches no further.
     flame = AddForwardEffect(skeleAnim->AddPoint("shootPoint"), "enemies/e16/e16#jet");
-    trail_ = AddForwardEffect(skeleAnim->AddPoint("nearSaw"), "enemies/e16/e16#saw_trail");
+    trail_ = AddBoneEffect("enemies/e16/e16#saw_trail", "nearSaw");
     hook_ = object.AddChild("hook").Add<E16_Hook>(shootPoint_);
     WarnFrom("shootPoint");
 }
