@@ -23,6 +23,7 @@
 #include "menu/shell/ui_controller.h"
 #include "modes/boss/boss_mode.h"
 #include "modes/campaign/campaign.h"
+#include "modes/defense/defense.h"
 #include "modes/rewards/drop_item_ui.h"
 #include "modes/trial/try_game_controller.h"
 
@@ -55,6 +56,8 @@ void ExcutionOrder::Run() {
     Instantiate("campaign", BuildCampaign);
     Instantiate("trial", BuildTrial);
     Instantiate("bossMode", BuildBossMode);
+
+    Instantiate("defense", BuildDefense);
 
     Instantiate("menu", BuildMenu).Get<UIController>().OnStart();
     Instantiate("loading", [](Object& root) { LoadingScreen::ins = BuildLoadingScreen(root, LoadingPictures()); });

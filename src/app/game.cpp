@@ -5,6 +5,7 @@
 #include "core/tables/tables.h"
 #include "menu/shell/loading_pictures.h"
 #include "modes/campaign/campaign.h"
+#include "modes/defense/defense.h"
 #include "modes/rewards/pending_rewards.h"
 
 namespace ember {
@@ -19,6 +20,7 @@ Game::Game(const GameSetup& setup)
 
 void Game::OpenLoadingScene() {
     CheckCampaignData();
+    CheckDefenseData();
     Object& scene = Instantiate("loadingScene");
     const auto loadAll = [] { return 1.f; };  // The main scene is built faster than a bar could show it.
     BuildLoadingScreen(scene, LoadingPictures().first(1)).SetUpOnLoadMainPageScreen(loadAll, [this, &scene] {

@@ -14,6 +14,7 @@
 #include "menu/store/store_controller.h"
 #include "modes/boss/boss_mode.h"
 #include "modes/campaign/campaign_map.h"
+#include "modes/defense/defense_mode_ui_manager.h"
 
 namespace ember {
 namespace {
@@ -32,7 +33,7 @@ void AddPages(Object& root, UIController& ui) {
 
     ui.bossModeUI = AddPage(root, "bossModeUI", BuildBossSelection);
 
-    ui.defenseModeUI = AddPage(root, "defenseModeUI");
+    ui.defenseModeUI = AddPage(root, "defenseModeUI", BuildDefensePage);
 
     ui.overviewUI = AddPage(root, "overviewUI", BuildOverviewPage);
 

@@ -11,6 +11,7 @@
 #include "engine/base/fatal.h"
 #include "modes/boss/boss_mode_controller.h"
 #include "modes/campaign/campaign_controller.h"
+#include "modes/defense/defense_mode_controller.h"
 #include "playtest/playtest.h"
 
 namespace ember {
@@ -71,6 +72,13 @@ void FightTrial(Playtest& game, HeroType hero) {
 
 void FightBoss(Playtest& game, bool isLeft) {
     Load(game, EventID::OnLoadNewBossMode, [&] { BossModeController::ins->PlaySlot(isLeft); });
+}
+
+void FightDefense(Playtest& game, int stage, HardMode hardMode) {
+    Load(game, EventID::OnLoadNewDefenseMode, [&] {
+        DefenseModeController::ins->mode = hardMode;
+        DefenseModeController::ins->PlayStage(stage - 1);
+    });
 }
 
 void FightArena(Playtest& game) {

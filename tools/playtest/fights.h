@@ -16,6 +16,8 @@ class Playtest;
 void FightCampaign(Playtest& game, int level, HardMode hardMode = HardMode::Normal);
 void FightTrial(Playtest& game, HeroType hero);
 void FightBoss(Playtest& game, bool isLeft);
+/// `stage` counts from 1.
+void FightDefense(Playtest& game, int stage, HardMode hardMode = HardMode::Normal);
 /// A campaign fight that sends in nobody, for trying things out.
 void FightArena(Playtest& game);
 

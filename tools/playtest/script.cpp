@@ -64,6 +64,7 @@ void StartFight(Playtest& game, Words& words) {
         if (slot != "left" && slot != "right") Fatal("the slot is left or right, not \"{}\"", slot);
         return FightBoss(game, slot == "left");
     }
+    if (kind == "defense") return FightDefense(game, words.Number<int>());
     if (kind == "arena") return FightArena(game);
     Fatal("unknown kind of fight \"{}\"", kind);
 }

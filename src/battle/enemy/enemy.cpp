@@ -18,7 +18,6 @@ namespace {
 constexpr float kEliteStats = 2, kEliteExp = 2.5f;
 constexpr float kSkillBand = 0.5f;  // To either side of the table's skill range.
 constexpr float kMiniBossCallsBelow = 0.5f;
-constexpr float kFadeInSeconds = 0.8f;
 
 constexpr int kIgniteTicks = 3;
 constexpr float kIgniteShare = 0.067f;
@@ -67,14 +66,14 @@ void Enemy::BeginLife(float health, float damage, float tableSpeed) {
     ResetLife();
 }
 
-void Enemy::Reveal() {
+void Enemy::Reveal(float seconds) {
     EffectPooler::ins->GetObject(EffectType::E_SpawnFx, object.Position());
     object.Show();
     ai->FaceTarget();
     status.isImmortal = true;
     ai->Hold(BrainHold::Entrance, true);
     anim->skeleAnim->SetAlpha(0);
-    TweenField(*anim->skeleAnim, anim->skeleAnim->color.a, 1, kFadeInSeconds).OnComplete([this] {
+    TweenField(*anim->skeleAnim, anim->skeleAnim->color.a, 1, seconds).OnComplete([this] {
         status.isImmortal = false;
         ai->Hold(BrainHold::Entrance, false);
     });

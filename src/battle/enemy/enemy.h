@@ -48,7 +48,7 @@ public:
     void Config(const EnemyTemp& data);
     void Config(const EnemyInDefenseMode& data);
     /// Shows it in a burst of embers and fades it in. Until that ends it neither acts nor can be hurt.
-    void Reveal();
+    void Reveal(float seconds = 0.8f);
 
     void TakenDamage(float damage, float directionEffect, EffectType type, bool isCrit = false,
                      DamageState state = DamageState::None, float time = 0, float directionOrValue = 0) override;

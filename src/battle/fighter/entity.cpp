@@ -1,20 +1,13 @@
 #include "battle/fighter/entity.h"
 
-#include "battle/fighter/damage_text.h"
 #include "battle/fighter/entity_play_animation.h"
-#include "core/pools/poolers.h"
+#include "battle/fighter/hit_feedback.h"
 #include "core/screen/resolution.h"
-#include "core/services/audio_manager.h"
 
 namespace ember {
 namespace {
 
 constexpr float kKnockBackSeconds = 0.3f;
-constexpr float kHitEffectSeconds = 0.6f;
-constexpr float kScatter = 0.2f;
-constexpr float kTextRiseMin = 0.2f, kTextRiseMax = 0.5f;
-
-float Scatter() { return Rng().Range(-kScatter, kScatter); }
 
 }  // namespace
 
@@ -75,22 +68,13 @@ Tween Entity::Push(float distance, float seconds) {
 
 void Entity::CreateHitVfx(EffectType type, float directionEffect) {
     anim->skeleAnim->Flash();
-    if (type == EffectType::None) return AudioManager::instance->PlayAudio("hit");
-    Object& effect = EffectPooler::ins->GetObject(type, hitPoint->Position() + Vec2{Scatter(), Scatter()});
-    effect.SetLocalScale({directionEffect, 1});
-    EffectPooler::ins->ReturnPool(effect, kHitEffectSeconds);
+    ShowHitEffect(hitPoint->Position(), type, directionEffect);
 }
 
 void Entity::CreateDamageTxt(float damage, bool isCrit) {
-    if (damage == 0) return;
-    if (isCrit) AudioManager::instance->PlayAudio("hit_crit");
-    Object& number = CreateFloatingText(isCrit ? EffectType::CritDamageText : EffectType::DamageTxt);
-    number.Get<DamageText>().SetUp(damage, numberTint);
+    ShowDamageNumber(hitPoint->Position(), damage, isCrit, numberTint);
 }
 
-Object& Entity::CreateFloatingText(EffectType type) {
-    const Vec2 offset{Scatter(), Rng().Range(kTextRiseMin, kTextRiseMax)};
-    return EffectPooler::ins->GetObject(type, hitPoint->Position() + offset);
-}
+Object& Entity::CreateFloatingText(EffectType type) { return ShowFloatingText(hitPoint->Position(), type); }
 
 }  // namespace ember

@@ -4,12 +4,6 @@ namespace ember {
 
 static constexpr size_t kRocketPaths = 5;
 
-/// Reads a pair of fields of which the first may not be the greater.
-#define READ_RANGE(json, record, low, high) \
-    READ_FIELD(json, record, low);          \
-    READ_FIELD(json, record, high);         \
-    if ((record).low > (record).high) (json)[#low].Fail("greater than " #high)
-
 static void Read(const Json& json, EnemyInfor& enemy) {
     READ_FIELD(json, enemy, name);
     READ_FIELD(json, enemy, hp);

@@ -52,3 +52,9 @@ std::vector<Row> OneRowEach(const Json& json, Key Row::*key) {
 void ExpectPositive(const Json& json);
 
 }  // namespace ember
+
+/// Reads a pair of fields of which the first may not be the greater.
+#define READ_RANGE(json, record, low, high) \
+    READ_FIELD(json, record, low);          \
+    READ_FIELD(json, record, high);         \
+    if ((record).low > (record).high) (json)[#low].Fail("greater than " #high)

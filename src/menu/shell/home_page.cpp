@@ -5,12 +5,12 @@
 #include "core/save/game_manager.h"
 #include "menu/shell/hero_looks.h"
 #include "menu/shell/ui_controller.h"
+#include "modes/defense/defense_data.h"
 
 namespace ember {
 namespace {
 
 constexpr float kShadeSeconds = 0.2f;
-constexpr int kDefenseStages = 10;
 
 void ShowCard(const HomePage::Card& card, int gate, const std::string& progress) {
     const bool locked = GameManager::ins->maxCampaignLevelPass < gate;

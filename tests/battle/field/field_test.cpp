@@ -3,6 +3,7 @@
 #include "core/events/event_bus.h"
 #include "core/screen/resolution.h"
 #include "engine/render/camera.h"
+#include "modes/defense/defense_mode_controller.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -13,7 +14,9 @@ struct Field : GameTest {
 
     void LoadDefense() {
         game.Step();
+        DefenseModeController::ins->CacheEnemyDefenseMode(0);
         PostEvent<EventID::OnLoadNewDefenseMode>(1);
+        DefenseModeController::ins->StopSpawn();  // Or the mode would ask for a pan of its own.
     }
     void LoadTrial() {
         game.Step();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/pools/pool_keys.h"
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+// What is seen and heard where a hit lands, on a fighter or a turret. Each scatters a little about `hitPoint`.
+
+namespace ember {
+
+class Object;
+
+/// The effect brings its sound; without one there is a plain thud.
+void ShowHitEffect(Vec2 hitPoint, EffectType type, float directionEffect);
+/// Nothing for a damage of 0.
+void ShowDamageNumber(Vec2 hitPoint, float damage, bool isCrit, Color tint);
+Object& ShowFloatingText(Vec2 hitPoint, EffectType type);
+
+}  // namespace ember

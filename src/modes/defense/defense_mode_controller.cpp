@@ -1,0 +1,81 @@
+#include "modes/defense/defense_mode_controller.h"
+
+#include <fmt/core.h>
+
+#include "battle/enemy/enemy_manager.h"
+#include "battle/hud/on_play_manager.h"
+#include "core/events/event_bus.h"
+#include "core/helpers/game_helper.h"
+#include "modes/defense/defense_waves.h"
+#include "modes/defense/turret.h"
+
+namespace ember {
+namespace {
+
+constexpr float kWinSlowMotion = 0.4f;
+constexpr float kWinWait = 2;
+
+}  // namespace
+
+void DefenseModeController::OnCreate() {
+    Fight::ins->SetController(GameMode::DefenseMode, *this);
+    EnemyManager::ins->defenseField = this;
+    waves->onAllFallen.Add(this, &DefenseModeController::WinMode);
+
+    OnEveryFightLoad(*this, [this](GameMode loaded) { OnLoad(loaded); });
+    RegisterListener<EventID::OnShowMainMenu>(this, [this] { HideTurret(); });
+    RegisterListener<EventID::OnEnemyDie>(this, [this](Enemy& enemy) {
+        if (Fight::ins->IsOpen() && Fight::ins->Mode() == GameMode::DefenseMode) waves->OnEnemyDie(enemy);
+    });
+}
+
+void DefenseModeController::PlayStage(int index) {
+    CacheEnemyDefenseMode(index);
+    LoadBehindOverlay([index] { PostEvent<EventID::OnLoadNewDefenseMode>(index + 1); });
+}
+
+void DefenseModeController::CacheEnemyDefenseMode(int index) {
+    Fight::ins->Prepare(GameMode::DefenseMode);
+    curIndex = index;
+    waves->Prepare(RollTurns(LoadDefenseLevel(index), Rng()), mode);
+}
+
+std::string DefenseModeController::StageTitle() const { return fmt::format("Defense Mode: Stage {}", curIndex + 1); }
+
+void DefenseModeController::StopSpawn() { waves->Stop(); }
+
+void DefenseModeController::OnLoad(GameMode loaded) {
+    HideTurret();
+    if (loaded != GameMode::DefenseMode) return StopSpawn();
+    SetUpTurret(curIndex);
+    waves->Begin();
+}
+
+void DefenseModeController::SetUpTurret(int stage) {
+    const DefenseTables& tables = ShippedDefenseTables();
+    for (const Ref<Turret>& turret : {leftTurret, mainTurret, rightTurret}) {
+        turret->Config((turret == mainTurret ? tables.mainTurretData : tables.simpleTurretData).data[stage]);
+        turret->object.Show();
+    }
+}
+
+void DefenseModeController::HideTurret() {
+    for (const Ref<Turret>& turret : {leftTurret, mainTurret, rightTurret}) turret->object.Hide();
+}
+
+void DefenseModeController::WinMode() {
+    Fight& fight = *Fight::ins;
+    if (!fight.Decide(Outcome::Win)) return;
+    GameHelper::SlowMotion(fight.Timers(), kWinSlowMotion);
+    fight.Timers().Invoke(kWinWait, [] { PostEvent<EventID::OnWinDefenseMode>(); });
+}
+
+Turret& DefenseModeController::TurretOf(TurretType type) const {
+    return *(type == TurretType::Left ? leftTurret : type == TurretType::Right ? rightTurret : mainTurret);
+}
+
+float DefenseModeController::TurretX(TurretType turret) const { return TurretOf(turret).object.Position().x; }
+
+bool DefenseModeController::IsTurretDestroyed(TurretType turret) const { return TurretOf(turret).isDestroy; }
+
+}  // namespace ember

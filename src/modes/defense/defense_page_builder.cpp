@@ -1,0 +1,80 @@
+#include "core/screen/widgets.h"
+#include "core/tables/tables.h"
+#include "engine/anim/clip_player.h"
+#include "engine/render/effect.h"
+#include "engine/ui/carousel.h"
+#include "modes/defense/defense_data.h"
+#include "modes/defense/defense_mode_cell.h"
+#include "modes/defense/defense_mode_ui_manager.h"
+#include "modes/rewards/drop_item_ui.h"
+
+namespace ember {
+namespace {
+
+constexpr Vec2 kCardSize{280, 350};
+constexpr float kCardPitch = 232;
+constexpr float kTopBar = 84, kFooter = 124, kArrowLane = 84;
+constexpr float kTile = 84, kTilePitch = 94;
+
+void AddBackdrop(DefenseModeUIManager& ui, Widget& view) {
+    AddImage(view, "land", Place::Fill(), "modes/defense/screens#backdrop").fit = ImageFit::Cover;
+    ui.eliteHaze = AddWidget<Image>(view, "eliteHaze", Place::Fill(), Color::Hex(0x5a0618).WithAlpha(0.55f));
+    AddWidget(ui.eliteHaze, "embers").object.Add<Effect>("modes/results#ashes");
+}
+
+void AddStages(DefenseModeUIManager& ui, Widget& view) {
+    auto& carousel =
+        AddWidget<Carousel>(view, "scrollView", Place::Inset(kArrowLane, kTopBar, kArrowLane, kFooter), kCardPitch);
+    ui.scrollView = carousel;
+    for (int stage = 0; stage < kDefenseStages; ++stage) {
+        ui.cells.emplace_back(AddWidget<DefenseModeCell>(carousel, "stage", Place::Center({0, 0}, kCardSize), stage));
+        carousel.AddCell(*ui.cells.back());
+    }
+    constexpr float kMiddle = (kFooter - kTopBar) / 2;
+    ui.prevCellButton = AddIconButton(view, "prevCellButton", Place::Left({10, kMiddle}, {64, 84}), "ui/icons#left",
+                                      ButtonStyle::Plain);
+    ui.nextCellButton = AddIconButton(view, "nextCellButton", Place::Right({-10, kMiddle}, {64, 84}), "ui/icons#right",
+                                      ButtonStyle::Plain);
+}
+
+void AddFooter(DefenseModeUIManager& ui, Widget& view) {
+    Image& footer = AddImage(view, "footer", Place::Bottom({0, 10}, {900, kFooter - 14}), theme::kPanelFrame);
+    AddText(footer, "caption", Place::LeftBand(130, 22), "REWARDS", theme::kLabel.Size(26).Tint(theme::kMuted));
+
+    Widget& tiles = AddWidget(footer, "rewards", Place::LeftBand(4 * kTilePitch, 166));
+    float x = 0;
+    const auto addTile = [&](std::string name) -> DropItemUI& {
+        const Place place = Place::Left({std::exchange(x, x + kTilePitch), 0}, Vec2(kTile));
+        return AddWidget<DropItemUI>(tiles, std::move(name), place);
+    };
+    const OtherItemInfor& shard = ShippedTables().otherItemData.Of(OtherItemType::RandomShard);
+    addTile("coinItem").ShowNow({ShippedTables().sprites[kCoinSprite]});
+    addTile("shardItem").ShowNow({shard.icon, 0, shard.frameIcon});
+    ui.gearItem = addTile("gearItem");
+    ui.firstRwItem = addTile("firstRwItem");
+    AddText(ui.firstRwItem, "tag", Place::Top({0, 9}, {100, 24}), "FIRST WIN",
+            theme::kOutlined.Size(19).Tint(theme::kGold));
+    ui.anim = tiles.object.Add<ClipPlayer>("modes/defense/defense", "DefenseRewardAnim1");
+
+    const Place action = Place::Right({-20, 0}, {270, 78});
+    ui.fightBtn = AddButton(footer, "fightBtn", action, "FIGHT", ButtonStyle::Gold, "ui/icons#sword");
+    ui.lockedTxt = AddText(footer, "lockedTxt", action, "", theme::kLabel.Size(26).Tint(theme::kMuted));
+}
+
+}  // namespace
+
+void BuildDefensePage(Object& page) {
+    auto& ui = page.Add<DefenseModeUIManager>();
+    Image& frame = AddPanel(page, "defenseFrame", theme::BesideLeftColumn(), theme::kWindowFrame);
+    Widget& view = AddWidget(frame, "view", Place::Fill(14));
+    view.masks = true;
+
+    AddBackdrop(ui, view);
+    AddStages(ui, view);
+    AddFooter(ui, view);
+    AddBanner(frame, "title", Place::Top({0, -20}, {300, 76}), "DEFENSE");
+    ui.btnNormal = AddTab(frame, "btnNormal", Place::TopLeft({24, -24}, {140, 60}), "NORMAL");
+    ui.btnElite = AddTab(frame, "btnElite", Place::TopLeft({172, -24}, {140, 60}), "ELITE", "ui/icons#skull");
+}
+
+}  // namespace ember
