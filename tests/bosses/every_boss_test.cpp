@@ -139,6 +139,18 @@ TEST_P(EveryBoss, NothingItHadBegunSpoilsItsVictoryPose) {
     for (const auto& boss : bosses) EXPECT_TRUE(Driver(*boss).IsPlaying("win"));
 }
 
+TEST_F(BossTest, TheFirstStageEndsWithABossThatTheBotCanFell) {
+    FightCampaign(game, kLevelsPerStage);
+    MakeTough(Hero());
+    bool metBoss = false;
+    game.afterStep = [&] {
+        for (const auto& enemy : EnemyManager::ins->GetAllEnemy()) metBoss |= enemy->kind == EnemyKind::Boss;
+    };
+    static_cast<void>(RunBot(game, 600));
+    EXPECT_TRUE(metBoss);
+    EXPECT_EQ(ResultsAnnounced(game, Outcome::Win), 1);
+}
+
 std::vector<std::string> BossIDs() {
     std::vector<std::string> ids;
     for (const BossInitInfor& boss : ShippedTables().bossData.data) ids.push_back(boss.bossID);
