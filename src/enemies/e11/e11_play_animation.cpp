@@ -16,8 +16,8 @@ constexpr int kBombCaster = 0;
 constexpr Vec2 kBallOffset{0, -0.15f};
 
 constexpr float kLaserLength = 30;
-constexpr float kBeamWidth = 0.3f, kBeamCore = 0.4f, kBeamFlow = 12;
-constexpr Color kBeamColor = Color::Hex(0xff3d3d);
+constexpr float kBeamWidth = 0.42f, kBeamCore = 0.3f, kBeamFlow = 12;
+constexpr Color kBeamColor = Color::Hex(0xf0263c);
 
 }  // namespace
 

@@ -84,6 +84,8 @@ void E14_PlayAnimation::FlyOn() {
     action.MoveTo(object, {x, DrawFlyingHeight()}, kFlyOnSeconds).OnComplete([this] { PlayIdle(); });
 }
 
+void E14_PlayAnimation::BeginSkill() { Play(skill, index == kBurrower && !isMB ? 1 : speed); }
+
 void E14_PlayAnimation::OnSkillEvent(std::string_view event) {
     if (event != EventNames::ATK) return;
     Sound("scythe_swing");

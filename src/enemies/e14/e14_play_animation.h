@@ -15,6 +15,7 @@ public:
 
 private:
     void BeginAttack() override { MoveToPlayer(); }
+    void BeginSkill() override;
     void OnAttackEvent(std::string_view event) override;
     void OnSkillEvent(std::string_view event) override;
     void OnComplete(TrackEntry& entry) override;
