@@ -1,5 +1,6 @@
 #include "enemies/e13/e13_spells.h"
 
+#include "battle/fighter/draw_order.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "engine/anim/clip_player.h"
@@ -35,7 +36,8 @@ void E13_LightRay::OnEnable() {
 
 E13_MagicBall::E13_MagicBall() : EnemyProjectile(Shape::Circle(kBallRadius)) {
     speed = kBallSpeed;
-    object.Add<Effect>("enemies/e13/e13#magic_ball");
+    // In front of the dust that it ploughs up.
+    object.Add<Effect>("enemies/e13/e13#magic_ball").sortingOrder = DrawOrder::kHealthBar;
 }
 
 void E13_MagicBall::OnHitGround() {
