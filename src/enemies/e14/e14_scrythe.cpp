@@ -15,7 +15,7 @@ constexpr float kTimeFly = 0.6f, kTimeInMaxRange = 0.8f;
 
 E14_Scrythe::E14_Scrythe() : EnemyProjectile(Shape::Circle(kRadius)) {
     passesThroughGround = true;
-    impact = EffectType::E_SlashSkill;
+    impact = EffectType::B2_Skill1Impact;
     look_ = object.Add<Effect>(kSpin);
 }
 
