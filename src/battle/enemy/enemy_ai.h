@@ -52,6 +52,8 @@ public:
 
     /// Where the target is, or without one where the enemy is.
     Vec2 TargetPosition() const { return p ? p->Position() : object.Position(); }
+    /// The X that a normal attack is meant for: that of the turret it has locked on to, or else the target's.
+    float AttackX() const;
     /// Null for a decoy, which cannot be hurt, and for a hero who has left the field.
     IHealth* TargetHealth() const;
 

@@ -29,6 +29,8 @@ TurretType EnemyAI::OwnTurret() const {
     return Field().IsTurretDestroyed(side) ? TurretType::Center : side;
 }
 
+float EnemyAI::AttackX() const { return isTargetTurret_ ? Field().TurretX(OwnTurret()) : TargetPosition().x; }
+
 void EnemyAI::FightTheHero() {
     const float distance = DistanceToTarget();
     const bool inSkillBand = enemy->minRangeSkill < distance && distance < enemy->maxRangeSkill;

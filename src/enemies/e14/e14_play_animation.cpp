@@ -53,11 +53,12 @@ E14_PlayAnimation::E14_PlayAnimation() {
 }
 
 void E14_PlayAnimation::MoveToPlayer() {
-    enemyInfor->ai->FaceTarget();
+    const float victimX = enemyInfor->ai->AttackX();
+    enemyInfor->ai->Face(victimX - object.Position().x);
     PlayMove();
     SetUsingSkill(true);
 
-    const float stopX = enemyInfor->ai->TargetPosition().x - Forward() * Rng().Range(kNearestStop, kFarthestStop);
+    const float stopX = victimX - Forward() * Rng().Range(kNearestStop, kFarthestStop);
     const Vec2 from = object.Position(), to{InsideField(stopX), GroundY() + kStrikeHeight};
     const float distance = glm::distance(from, to);
     Vec2 bow = (from + to) / 2.f - static_cast<float>(Rng().Between(-1, 1)) * distance * kBowShare;

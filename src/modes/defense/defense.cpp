@@ -5,7 +5,6 @@
 #include "battle/hud/on_play_manager.h"
 #include "core/screen/resolution.h"
 #include "engine/anim/skeleton.h"
-#include "engine/render/effect.h"
 #include "modes/defense/defense_mode_controller.h"
 #include "modes/defense/defense_mode_ui_controller.h"
 #include "modes/defense/defense_waves.h"
@@ -33,9 +32,7 @@ Turret& Assemble(Turret& turret, std::string_view rig, Vec2 size, std::string_vi
     body.Add<Collider>(Collider::Trigger, Shape::Box(size, {0, size.y / 2}), Layers::kPlayer);
     turret.hitPoint = object.AddChild("hitPoint", {0, kHitHeight});
 
-    Object& collapse = object.AddChild("collapse");
-    collapse.Add<Effect>(fallEffect);
-    turret.anim = object.Add<TurretPlayAnimation>(skeleton, collapse);
+    turret.anim = object.Add<TurretPlayAnimation>(skeleton, fallEffect);
     object.Hide();
     return turret;
 }

@@ -1,5 +1,6 @@
 #include "modes/defense/turret_play_animation.h"
 
+#include "battle/fighter/show_effect.h"
 #include "engine/anim/skeleton.h"
 
 namespace ember {
@@ -12,7 +13,6 @@ constexpr std::string_view kFireEvent = "atk";
 }  // namespace
 
 void TurretPlayAnimation::Clear() {
-    collapse_.Hide();
     skeleAnim.ClearTracks();
     skeleAnim.SetToSetupPose();
     skeleAnim.SetAnimation(kDecorTrack, kDecor, true);
@@ -30,7 +30,7 @@ void TurretPlayAnimation::PlayAttack() {
 }
 
 void TurretPlayAnimation::PlayDestroy() {
-    collapse_.Show();
+    ShowEffect(fallEffect_, object.Position(), object.LocalScale().x);
     skeleAnim.SetAnimation(kMainTrack, kDestroy, false).onComplete = [this](TrackEntry&) { object.Hide(); };
 }
 

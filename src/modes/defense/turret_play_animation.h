@@ -14,8 +14,8 @@ public:
     /// The moment of the attack at which the shot leaves.
     Signal<> onFire;
 
-    /// `collapse` is a hidden effect, shown for the fall.
-    TurretPlayAnimation(Skeleton& skeleton, Object& collapse) : skeleAnim(skeleton), collapse_(collapse) {}
+    TurretPlayAnimation(Skeleton& skeleton, std::string_view fallEffect)
+        : skeleAnim(skeleton), fallEffect_(fallEffect) {}
 
     /// Whole again, and idle.
     void Clear();
@@ -28,7 +28,7 @@ public:
 private:
     void PlayIdle();
 
-    Object& collapse_;
+    const std::string_view fallEffect_;
 };
 
 }  // namespace ember

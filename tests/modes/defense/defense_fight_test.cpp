@@ -1,3 +1,4 @@
+#include "battle/hud/on_play_manager.h"
 #include "defense_test.h"
 #include "modes/campaign/campaign_controller.h"
 #include "modes/defense/turret_ai.h"
@@ -38,6 +39,23 @@ TEST_F(Defense, AnUnguardedFieldIsLostByTheMainTurretsFallAndARetryRaisesItAgain
         EXPECT_EQ(turret->curHealth, turret->maxHealth);
     }
     EXPECT_TRUE(Enemies().empty());
+}
+
+TEST_F(Defense, EveryEnemyCanHurtATurret) {
+    FightDefense(game, 1);
+    Controller().StopSpawn();
+    MakeTough(Hero());
+    Hero().object.SetX(-16);
+    for (const EnemyData* table : {&EnemyManager::ins->enemyData, &EnemyManager::ins->miniBossData}) {
+        for (const EnemyInfor& row : table->infors) {
+            Right().Config({.health = 10'000, .damage = 0});
+            const float x = Right().object.Position().x + 3;
+            row.name.starts_with('E') ? SpawnVariant(row.name, x) : Spawn(row.name, x);
+            EXPECT_TRUE(game.WaitFor([] { return Right().curHealth < Right().maxHealth; }, 20)) << row.name;
+            EnemyManager::ins->HideAllEnemy();
+            OnPlayManager::HiddenPoolers();
+        }
+    }
 }
 
 TEST_F(Defense, TheFirstOutcomeIsFinal) {
