@@ -47,8 +47,9 @@ void EnemyAI::Init() {
     nextAttackType = EnemyAttackType::NormalAttack;
     isChangeState = true;
     isCanAttack = isNextTurnCanUsingSkill = isLastAttackIsSkill_ = isTargetTurret_ = false;
-    timeSkillCDCount = timeMoveWithDirectionCount_ = nextRange_ = direcAT = directionFreeze = 0;
+    timeSkillCDCount = timeMoveWithDirectionCount_ = direcAT = directionFreeze = 0;
     normalCDTimeCount = Rng().Range(minTimeNormalCD, maxTimeNormalCD);
+    nextRange_ = Rng().Range(enemy->minRangeNormalAttack, enemy->maxRangeNormalAttack);
     timeFreezeCount = timeFreeze;
     timeMoveToATRangeCount = timeMoveToATRange;
 
