@@ -11,6 +11,11 @@
 #include "enemies/e17/e17_play_animation.h"
 #include "enemies/e18/e18_play_animation.h"
 #include "enemies/e19/e19_play_animation.h"
+#include "enemies/e2/e2_play_animation.h"
+#include "enemies/e3/e3_play_animation.h"
+#include "enemies/e4/e4_play_animation.h"
+#include "enemies/e5/e5_play_animation.h"
+#include "enemies/e6/e6_play_animation.h"
 #include "enemies/e7/e7_play_animation.h"
 #include "enemies/e8/e8_play_animation.h"
 #include "enemies/e9/e9_play_animation.h"
@@ -19,6 +24,11 @@ namespace ember {
 
 void RegisterEnemies() {
     RegisterE1();
+    RegisterE2();
+    RegisterE3();
+    RegisterE4();
+    RegisterE5();
+    RegisterE6();
     RegisterE7();
     RegisterE8();
     RegisterE9();

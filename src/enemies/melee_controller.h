@@ -1,0 +1,34 @@
+#pragma once
+
+#include "enemies/enemy_controller.h"
+
+namespace ember {
+
+/// A family whose normal attack is one blow of the weapon in its hand, with a lunge behind it.
+class MeleeController : public EnemyController {
+protected:
+    struct Blow {
+        EffectType spark;
+        std::string_view sound;
+        float lungeSpeed = 0;
+        std::string_view event = EventNames::Start_Attack;
+    };
+
+    explicit MeleeController(const Blow& blow);
+
+    void OnAttackEvent(std::string_view event) override;
+
+    /// Sets off forward at `moveOnSkill`, climbing `rise` for each unit. Gravity and the ground end it.
+    void Leap(float rise);
+    /// Throws an `Enemy_Missle` forward, `degrees` below the horizontal.
+    void Throw(EnemyObjType missile, const Object& hand, float degrees);
+    /// Leaves an effect on the ground where the enemy is, facing as it does and in proportion to it.
+    void ShowOnGround(std::string_view effect);
+
+    Ref<EnemyAttack> normalBox;
+
+private:
+    Blow blow_;
+};
+
+}  // namespace ember
