@@ -57,6 +57,7 @@ protected:
     void Begin(Move move, float side = 1, float depth = 0.5f) {
         enemy->ai->Hold(BrainHold::Roster, true);
         ASSERT_TRUE(game.WaitFor([&] { return IsFree(); }, kLongestMove)) << "its last move never ended";
+        game.Wait(0.15f);  // A stumble after that move would pull it back from where it is put.
         const float distance = move == Move::Attack ? Lerp(row.minRangeNormalAttack, row.maxRangeNormalAttack, depth)
                                                     : Lerp(enemy->minRangeSkill, enemy->maxRangeSkill, depth);
         hero->object.SetX(0);
