@@ -11,16 +11,17 @@ constexpr float kGroundEffectSeconds = 1.5f;
 
 }  // namespace
 
-MeleeController::MeleeController(const Blow& blow) : normalBox(AddAttackBox("normalBox", blow.spark)), blow_(blow) {
+MeleeController::MeleeController(const Blow& normalBlow)
+    : normalBox(AddAttackBox("normalBox", normalBlow.spark)), blow(normalBlow) {
     WarnFrom("tip");
 }
 
 void MeleeController::OnAttackEvent(std::string_view event) {
-    if (event == blow_.event) {
-        Sound(blow_.sound);
+    if (event == blow.event) {
+        std::visit([](auto sound) { Sound(sound); }, blow.sound);
         Arm(*normalBox);
     } else if (event == EventNames::MOVE) {
-        Lunge(blow_.lungeSpeed);
+        Lunge(blow.lungeSpeed);
     } else if (event == EventNames::MOVE_END2) {
         Halt();
     }

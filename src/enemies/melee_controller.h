@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "enemies/enemy_controller.h"
 
 namespace ember {
@@ -9,12 +11,12 @@ class MeleeController : public EnemyController {
 protected:
     struct Blow {
         EffectType spark;
-        std::string_view sound;
+        std::variant<std::string_view, AudioType> sound;
         float lungeSpeed = 0;
         std::string_view event = EventNames::Start_Attack;
     };
 
-    explicit MeleeController(const Blow& blow);
+    explicit MeleeController(const Blow& normalBlow);
 
     void OnAttackEvent(std::string_view event) override;
 
@@ -26,9 +28,7 @@ protected:
     void ShowOnGround(std::string_view effect);
 
     Ref<EnemyAttack> normalBox;
-
-private:
-    Blow blow_;
+    Blow blow;
 };
 
 }  // namespace ember

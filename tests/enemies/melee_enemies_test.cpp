@@ -66,6 +66,21 @@ TEST_F(MeleeEnemies, SkillsDealTheirMultipleAndLeaveTheEnemyStandingOnTheGround)
     }
 }
 
+TEST_F(MeleeEnemies, TheSmithsLeapsStunOnlySomeOfTheTime) {
+    constexpr int kLeaps = 40;
+    for (const auto& [name, chance] : {std::pair{"E4.1", 0.5f}, {"E4.2", 0.2f}}) {
+        EnemyController& kit = Puppet(name, 4);
+        int stuns = 0;
+        for (int i = 0; i < kLeaps; ++i) {
+            kit.object.SetX(Hero().object.Position().x + 4);
+            kit.PlaySkillAnim(0);
+            stuns += game.WaitFor([] { return Hero().object.Get<EntityPlayAnimation>().isStun; }, 1.2f);
+            game.Wait(1);
+        }
+        EXPECT_NEAR(stuns, chance * kLeaps, 0.17f * kLeaps) << name;
+    }
+}
+
 TEST_F(MeleeEnemies, AHitBreaksTheDuellistsSkillButNotTheHeadsmans) {
     for (const auto& [name, isBroken] : {std::pair{"E2.1", true}, {"E3.1", false}}) {
         MakeTough(Hero());

@@ -12,6 +12,8 @@ constexpr float kSideMargin = 14, kDepthLimit = 6, kHeightLimit = 25;
 
 constexpr float kMissileSeconds = 1.3f;
 constexpr float kMiniBossWeaponScale = 1.5f;
+// Blades land several at a time, and at full size their sparks would hide the hero.
+constexpr float kGroundHitScale = 0.35f;
 
 bool IsWellOutsideTheField(Vec2 position) {
     const Resolution& field = *Resolution::Ins;
@@ -92,7 +94,7 @@ void Enemy_Missle::OnInstance(float damage, bool isMBWeapon) {
 
 void Enemy_Missle::OnHitGround() {
     Stick();
-    EffectPooler::ins->GetObject(EffectType::E_HitBig, object.Position());
+    EffectPooler::ins->GetObject(EffectType::E_HitBig, object.Position()).SetLocalScale(kGroundHitScale * impactScale);
 }
 
 }  // namespace ember

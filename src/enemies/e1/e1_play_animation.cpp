@@ -5,27 +5,13 @@
 namespace ember {
 namespace {
 
-constexpr float kLungeSpeed = 3;
 constexpr int kSkidder = 2;
 
 }  // namespace
 
-E1_PlayAnimation::E1_PlayAnimation() {
-    normalBox = AddAttackBox("normalBox", EffectType::E_Slash);
-    skillBox = AddAttackBox("skillBox", EffectType::E_SlashSkill);
-    WarnFrom("tip");
-}
-
-void E1_PlayAnimation::OnAttackEvent(std::string_view event) {
-    if (event == EventNames::Start_Attack) {
-        Sound(attackSound);
-        Arm(*normalBox);
-    } else if (event == EventNames::MOVE) {
-        Lunge(kLungeSpeed);
-    } else if (event == EventNames::MOVE_END2) {
-        Halt();
-    }
-}
+E1_PlayAnimation::E1_PlayAnimation()
+    : MeleeController({.spark = EffectType::E_Slash, .sound = AudioType::e1_dam1, .lungeSpeed = 3}),
+      skillBox(AddAttackBox("skillBox", EffectType::E_SlashSkill)) {}
 
 void E1_PlayAnimation::OnSkillEvent(std::string_view event) {
     if (event == EventNames::Start_Attack) {

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "enemies/enemy_controller.h"
+#include "enemies/melee_controller.h"
 
 namespace ember {
 
 /// The horned raider: a lunging chop, and a charge as its skill. The third variant does not brake, and skids on.
-class E1_PlayAnimation : public EnemyController {
+class E1_PlayAnimation : public MeleeController {
 public:
     E1_PlayAnimation();
 
 protected:
-    void OnAttackEvent(std::string_view event) override;
     void OnSkillEvent(std::string_view event) override;
 
-    Ref<EnemyAttack> normalBox, skillBox;
-    AudioType attackSound = AudioType::e1_dam1, dashSound = AudioType::e_skillluot1, skillSound = AudioType::e1_dam2;
+    Ref<EnemyAttack> skillBox;
+    AudioType dashSound = AudioType::e_skillluot1, skillSound = AudioType::e1_dam2;
 };
 
 void RegisterE1();

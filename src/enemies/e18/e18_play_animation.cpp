@@ -7,7 +7,7 @@ namespace ember {
 E18_PlayAnimation::E18_PlayAnimation() {
     normalBox->effectType = EffectType::E_Slash3_Small;
     skillBox->effectType = EffectType::E_Slash3_Big;
-    attackSound = AudioType::e_da1;
+    blow.sound = AudioType::e_da1;
     dashSound = AudioType::e_skillluot2;
     skillSound = AudioType::e_da2;
 }
