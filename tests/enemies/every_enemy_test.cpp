@@ -102,7 +102,7 @@ TEST_P(EveryEnemy, HurtsWithEachMoveFromEitherSide) {
         for (const float side : {1.f, -1.f}) {
             // Several tries, because mini bosses draw their variant and some moves scatter.
             std::set<int> variantsThatHurt;
-            for (int i = 0; i < 16 && variantsThatHurt.size() < VariantsOf(move); ++i) {
+            for (int i = 0; i < 48 && variantsThatHurt.size() < VariantsOf(move); ++i) {
                 if (Hurts(move, side, std::array{0.5f, 0.f, 1.f}[i % 3])) variantsThatHurt.insert(kit->index);
             }
             EXPECT_EQ(variantsThatHurt.size(), VariantsOf(move))
