@@ -34,8 +34,10 @@ Widget& AddStrip(Host banner, std::string name, std::span<const HeroEvolveInfor>
 
 }  // namespace
 
-FullHeroAnimController::FullHeroAnimController(const Place& place) : Widget(place) {
-    masks = true;
+FullHeroAnimController::FullHeroAnimController(const Place& place) : Widget(place) { masks = true; }
+
+// Not built until it is first shown: it reads every hero's rig, which would slow each launch.
+void FullHeroAnimController::Start() {
     const std::span<const HeroEvolveInfor> heroes = ShippedTables().evolveData.infors;
     i1 = AddStrip(object, "i1", heroes.first(heroes.size() / 2));
     i2 = AddStrip(object, "i2", heroes.subspan(heroes.size() / 2));

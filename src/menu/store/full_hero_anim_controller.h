@@ -13,6 +13,7 @@ public:
 
     explicit FullHeroAnimController(const Place& place);
 
+    void Start() override;
     void Update() override;
 };
 
