@@ -18,9 +18,12 @@
 #include "core/tables/data_config.h"
 #include "enemies/register_enemies.h"
 #include "heroes/heroes.h"
+#include "menu/daily/daily_gift_controller.h"
+#include "menu/daily/offline_counter_ui.h"
 #include "menu/menu.h"
 #include "menu/shell/loading_pictures.h"
 #include "menu/shell/ui_controller.h"
+#include "menu/store/pack_offer_ui.h"
 #include "modes/boss/boss_mode.h"
 #include "modes/campaign/campaign.h"
 #include "modes/defense/defense.h"
@@ -41,6 +44,25 @@ void RegisterKits() {
 void BuildEnemyRoster(Object& object) {
     object.Add<EnemyManager>();
     object.Add<EnemyPooler>();
+}
+
+void ShowOffer() {
+    // TEMP
+}
+
+void ShowOfflineCoinsOrOffer() {
+    const bool hasCoins = GameManager::ins->coinGetOffline != 0 && ManagerAds::Ins->IsRewardVideoAvailable();
+    hasCoins ? OfflineCounterUI::ins->OnShow() : ShowOffer();
+}
+
+/// The daily gift if it is due, then the offline coins if there are any, then an offer: a new one after a gift.
+void OpenPopupChain() {
+    DailyGiftController::ins->onClosed = ShowOfflineCoinsOrOffer;
+    OfflineCounterUI::ins->onClosed = ShowOffer;
+
+    GameManager& save = *GameManager::ins;
+    save.isShowPackOffer = save.isCanGetDailyGift;
+    save.isCanGetDailyGift ? UIController::ins->ShowDailyGift() : ShowOfflineCoinsOrOffer();
 }
 
 }  // namespace
@@ -69,6 +91,7 @@ void ExcutionOrder::Run() {
     // Last, for it only fills the pool keys that nothing above has claimed.
     RegisterEffectTemplates();
 
+    OpenPopupChain();
     ManagerAds::Ins->ShowBanner();
 }
 

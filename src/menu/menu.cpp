@@ -1,5 +1,9 @@
 #include "menu/menu.h"
 
+#include "menu/daily/daily_gift_controller.h"
+#include "menu/daily/daily_quest_controller.h"
+#include "menu/daily/lucky_spine_controller.h"
+#include "menu/daily/offline_counter_ui.h"
 #include "menu/gear/gear_page.h"
 #include "menu/heroes/overview_page.h"
 #include "menu/shell/header_manager.h"
@@ -41,17 +45,18 @@ void AddPages(Object& root, UIController& ui) {
 
     ui.spellUI = AddPage(root, "spellUI", BuildSpellPage);
 
-    ui.dailyQuestUI = AddPage(root, "dailyQuestUI");
+    ui.dailyQuestUI = AddPage(root, "dailyQuestUI", BuildDailyQuestPage);
 
     ui.storeUI = AddPage(root, "storeUI", BuildStorePage);
 }
 
 void AddPopups(Object& root, UIController& ui) {
-    ui.luckySpineUI = AddPage(root, "luckySpineUI");
+    ui.luckySpineUI = BuildLuckySpine(root, *ui.luckySpineBtn).object;
 
     ui.fullHeroUI = BuildFullHeroPopup(root);
 
-    ui.dailyGiftUI = AddPage(root, "dailyGiftUI");
+    ui.dailyGiftUI = BuildDailyGift(root).object;
+    BuildOfflineCounter(root);
 
     BuildOffers(root, *ui.offerBtn);
 

@@ -16,10 +16,12 @@
 
 namespace ember {
 
-/// The real game on a new save, with short ways to the situations that many tests need.
+/// The real game on a new save and past its start-up popups, with short ways to the situations that many tests need.
 class GameTest : public testing::Test {
 protected:
     static constexpr float kEndlessHealth = 100'000;
+
+    GameTest() { game.ClosePopups(); }
 
     static GameManager& Save() { return *GameManager::ins; }
     static Player& Hero() { return *PlayerManager::ins->p; }
