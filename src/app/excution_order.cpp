@@ -47,7 +47,8 @@ void BuildEnemyRoster(Object& object) {
 }
 
 void ShowOffer() {
-    // TEMP
+    PackOfferUI& offers = *PackOfferUI::Ins;
+    GameManager::ins->isShowPackOffer ? offers.ShowRandomOffer() : offers.ShowCurrentOffer();
 }
 
 void ShowOfflineCoinsOrOffer() {

@@ -17,7 +17,6 @@ class ProgressTest : public GameTest {
 protected:
     static constexpr float kRich = 1'000'000;
 
-    ProgressTest() { game.ClosePopups(); }
     void TearDown() override { EXPECT_THAT(BrokenInvariants(Save(), tables), testing::IsEmpty()); }
 
     static const PlayerHeroInfor& Main() { return *Save().HeroIn(HeroEquipState::MainHero); }

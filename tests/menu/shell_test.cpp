@@ -34,8 +34,6 @@ Names ShownParts() {
 
 class Shell : public GameTest {
 protected:
-    Shell() { game.ClosePopups(); }
-
     void PressEscape() {
         World::Current().Use<Input>().PressKey(Key::Escape);
         World::Current().Use<Input>().ReleaseKey(Key::Escape);

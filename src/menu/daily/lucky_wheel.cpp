@@ -26,7 +26,7 @@ SectorFace FaceOf(SpinPrize prize) {
     switch (prize) {
         case SpinPrize::FewCoins: return {"items/loot#coins1", std::to_string(kSpinFewCoins)};
         case SpinPrize::Shards: return {"items/loot#random_shard", times(kSpinShards)};
-        case SpinPrize::Gear: return {"items/gear#weapon5", "GEAR"};
+        case SpinPrize::Gear: return {"items/gear#weapon11", "GEAR"};
         case SpinPrize::ManyCoins: return {"items/loot#coins3", std::to_string(kSpinManyCoins)};
         case SpinPrize::Bundle: return {"ui/daily#present", "BUNDLE"};
         case SpinPrize::ExpCards: return {"items/loot#exp_card", times(kSpinExpCards)};

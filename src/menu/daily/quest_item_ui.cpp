@@ -18,7 +18,7 @@ constexpr float kPrizePitch = 96;
 
 std::string_view EmblemOf(EventID counted) {
     switch (counted) {
-        case EventID::OnUpgradeItem: return "items/gear#weapon7";
+        case EventID::OnUpgradeItem: return "ui/icons#sword";
         case EventID::OnForgeItem: return "ui/icons#anvil";
         case EventID::OnOpenFreeChest: return "items/loot#chest_closed";
         case EventID::OnUsingSpell: return "ui/icons#flame";
@@ -37,9 +37,9 @@ QuestItemUI::QuestItemUI() : Image(Place::Sized(598, 160), theme::kPanelFrame) {
     description_ = AddText(object, "description", Place::TopLeft({kTextLeft, -54}, {280, 28}), "",
                            theme::kLabel.Size(20).Face(Font::Regular).Tint(theme::kMuted).Left());
     for (size_t i = 0; i < kMaxQuestPrizes; ++i) {
-        Image& icon = AddImage(object, "prize", Place::BottomLeft({kTextLeft + i * kPrizePitch, 18}, {48, 48}));
+        Image& icon = AddImage(object, "prize", Place::BottomLeft({kTextLeft + i * kPrizePitch, 18}, {42, 42}));
         prizes_.push_back(
-            {icon, AddText(icon, "count", Place::Left({50, -4}, {46, 28}), "", theme::kOutlined.Size(22).Left())});
+            {icon, AddText(icon, "count", Place::Left({43, -2}, {46, 28}), "", theme::kOutlined.Size(22).Left())});
     }
 
     progress_ = AddBar(object, "progress", Place::TopRight({-18, -26}, {144, 30}), theme::kTeal);
