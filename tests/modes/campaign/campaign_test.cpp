@@ -15,8 +15,6 @@ using enum EventID;
 
 class Campaign : public GameTest {
 protected:
-    Campaign() { game.ClosePopups(); }
-
     static CampaignController& Controller() { return *CampaignController::ins; }
 
     static int Alive(EnemyKind kind) {
