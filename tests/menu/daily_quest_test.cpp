@@ -99,7 +99,14 @@ TEST_F(DailyQuests, CastingWinningAndFallingToABossCount) {
     });
     FindDoAndClaim(OnWinCampaignMode, DailyCounter::WinCampaignCount, "campaignModeUI",
                    [&] { WinLevel(HardMode::Normal); });
-    // BOSS
+
+    for (int level = Save().maxCampaignLevelPass; level < UIController::kBossModeGate; ++level)
+        Save().UpdateLevel(HardMode::Normal, {level, kMaxStars, LevelState::Pass});
+    FindDoAndClaim(OnLoseBoss, DailyCounter::LoseBossCount, "bossModeUI", [&] {
+        FightBoss(game, true);
+        Hero().status.curHealth = 1;
+        game.Until(OnLoseBossMode, 120);
+    });
 }
 
 TEST_F(DailyQuests, AnEliteWinAndATrialsSpellCountForNothing) {

@@ -9,6 +9,7 @@
 #include "battle/hero/player_manager.h"
 #include "core/save/game_manager.h"
 #include "engine/ui/ui_query.h"
+#include "menu/shell/ui_controller.h"
 #include "playtest/bot.h"
 #include "playtest/fights.h"
 #include "playtest/playtest.h"
@@ -21,7 +22,8 @@ class GameTest : public testing::Test {
 protected:
     static constexpr float kEndlessHealth = 100'000;
 
-    GameTest() { game.ClosePopups(); }
+    /// Hiding the first popup ends the chain without a step or a random number spent.
+    GameTest() { UIController::ins->dailyGiftUI->Hide(); }
 
     static GameManager& Save() { return *GameManager::ins; }
     static Player& Hero() { return *PlayerManager::ins->p; }

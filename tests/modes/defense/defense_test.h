@@ -10,8 +10,6 @@ namespace ember {
 
 class DefenseTest : public GameTest {
 protected:
-    DefenseTest() { game.ClosePopups(); }
-
     static DefenseModeController& Controller() { return *DefenseModeController::ins; }
     static std::vector<Ref<Enemy>> Enemies() { return EnemyManager::ins->GetAllEnemy(); }
     static void Slay(Enemy& enemy) { enemy.NormalDamage(enemy.status.maxHealth); }
