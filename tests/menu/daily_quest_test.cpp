@@ -53,6 +53,7 @@ protected:
         ASSERT_EQ(FindVisible(page).size(), 1u);
 
         act();
+        game.Wait(1);  // A result panel may be on its way.
         game.ClosePopups();
         PostEvent<OnShowMainMenu>();
         EXPECT_EQ(Save().DailyCount(counter), target);

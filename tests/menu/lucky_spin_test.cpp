@@ -66,7 +66,7 @@ protected:
         DoubleTap(button);
         game.Wait(1);
         ASSERT_TRUE(Spinner().isOnSpine);
-        EXPECT_TRUE(AudioManager::instance->IsPlaying("wheel_spin"));
+        EXPECT_TRUE(AudioManager::instance->otherAudio.IsPlaying());
         EXPECT_EQ(Owned(), before) << "paid before the wheel rests";
 
         AwaitRest();
@@ -75,7 +75,7 @@ protected:
         EXPECT_EQ(UnderPointer(), NameOf(Spinner().curSpine.prize));
         EXPECT_EQ(FindVisible("DropItem").size(), tiles.size());
         EXPECT_EQ(Owned(), With(before, tiles));
-        EXPECT_FALSE(AudioManager::instance->IsPlaying("wheel_spin"));
+        EXPECT_FALSE(AudioManager::instance->otherAudio.IsPlaying());
     }
 };
 
