@@ -45,7 +45,7 @@ protected:
     /// With the quest one short of its target: FIND must lead to `page`, where `act` finishes it; then it is claimed.
     void FindDoAndClaim(EventID counted, DailyCounter counter, std::string_view page, const Action& act) {
         const int target = QuestOf(counted).countToGet;
-        Post(counted, target - 1);
+        for (int i = 1; i < target; ++i) CountQuestEvent(counted, counter, Save());
         Tap({"questbtn"});
         EXPECT_EQ(CaptionOf(counted), "FIND");
         TapButtonOf(counted);
@@ -58,7 +58,7 @@ protected:
         PostEvent<OnShowMainMenu>();
         EXPECT_EQ(Save().DailyCount(counter), target);
         EXPECT_EQ(TextOf("notiObj"), "1");
-        Post(counted, 1);
+        CountQuestEvent(counted, counter, Save());
         EXPECT_EQ(QuestOf(counted).currentCount, target) << "a finished quest counts no further";
 
         Tap({"questbtn"});
