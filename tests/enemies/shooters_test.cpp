@@ -1,4 +1,5 @@
 #include "core/screen/resolution.h"
+#include "enemies/e13/e13_spells.h"
 #include "enemies/e17/e17_shots.h"
 #include "enemies/e7/e7_play_animation.h"
 #include "enemies/e7/e7_shots.h"
@@ -125,6 +126,21 @@ TEST_F(Shooters, ARocketOutlivesItsShooter) {
     enemy->Dead();
     game.Wait(2);
     EXPECT_NEAR(Hits(), 2, 0.01f);
+}
+
+TEST_F(Shooters, ShotsThatMeetNothingGoBackToThePool) {
+    Place("E7.1", 0);
+    EnemyObjPooler& pool = *EnemyObjPooler::ins;
+    const Vec2 aloft{0, Resolution::Ins->groundY + 8};
+    // From this height the rocket's path ends in the air, and the other two fly level.
+    pool.GetObject<E7_TenLua>(EnemyObjType::E7_TenLua, aloft).OnInstance(*enemy);
+    pool.GetObject<E7_TenLua>(EnemyObjType::E7_TenLua, aloft).OnInstanceStraight(*enemy, {1, 0});
+    pool.GetObject<E13_MagicBall>(EnemyObjType::E13_MagicBall, aloft).OnAttack({-1, 0});
+
+    game.Wait(1.5f);
+    EXPECT_EQ(Flying<EnemyProjectile>(), 2);
+    game.Wait(6);
+    EXPECT_EQ(Flying<EnemyProjectile>(), 0);
 }
 
 TEST_F(Shooters, MovesAimedAtADecoyHurtNobodyEvenWhenItVanishes) {

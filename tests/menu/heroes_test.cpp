@@ -41,7 +41,7 @@ TEST(HeroRules, ARoleChangeLeavesOneMainHeroAndAtMostOneSupport) {
 
 TEST(HeroRules, EveryHerosShardCanBeRolled) {
     Random random;
-    const std::vector rolled = RollShards(1000, ShippedTables().evolveData, random);
+    const std::vector rolled = GetShard(1000, ShippedTables().evolveData, random);
     EXPECT_EQ(std::ssize(std::set(rolled.begin(), rolled.end())), EnumCount<HeroType>());
 }
 
@@ -188,7 +188,7 @@ TEST_F(Overview, UnequippingFromAnyTabOpensThatGearTabWithItsButtons) {
         Tap({"equipBtn", tab});
         DoubleTap("ringUI");
         EXPECT_THAT(Listed("bagList"), ElementsAre(ring)) << tab;
-        EXPECT_TRUE(Shows("RING")) << tab;
+        EXPECT_TRUE(game.WaitFor([] { return Shows("RING"); }, 1.1f)) << tab;
         EXPECT_FALSE(game.CanTap("useBtn") || game.CanTap("skill1Btn") || game.CanTap("expertBtn")) << tab;
     }
 }

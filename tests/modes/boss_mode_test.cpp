@@ -102,5 +102,15 @@ TEST_F(BossMode, AWinClimbsTheLadderAndPaysThoughTheHeroFallsAndThePlayerQuits) 
     EXPECT_EQ(Save().playerItemInfors.size(), gear + slot.itemDrop);
 }
 
+TEST_F(BossMode, AWinCountsThoughThePlayerQuitsBeforeItsPanel) {
+    FightBoss(game, false);
+    const auto gems = Save().playerGem;
+    AwaitEntrance();
+    Fell(TheBoss());
+    game.Relaunch();
+    EXPECT_EQ(Save().rightBoss.bossLevel, slot.bossLevel + 1);
+    EXPECT_EQ(Save().playerGem, gems + slot.gemDrop);
+}
+
 }  // namespace
 }  // namespace ember

@@ -36,6 +36,7 @@ bool Fight::Decide(Outcome outcome) {
     if (!IsOpen()) return false;
     state_ = outcome == Outcome::Win ? State::Won : State::Lost;
     StopSpawn();
+    if (const auto& controller = controllers_[static_cast<size_t>(mode_)]) controller->OnDecided(outcome);
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     virtual void Restart() = 0;
     /// The fight is decided or over: send in nothing more.
     virtual void StopSpawn() {}
+    /// The outcome is known, some seconds before its panel opens. What is saved here survives quitting in between.
+    virtual void OnDecided(Outcome /*outcome*/) {}
     /// The player has left through the pause panel, and the menu is showing its home page.
     virtual void OnLeftFromPause() {}
 

@@ -11,7 +11,7 @@ namespace ember {
 namespace {
 
 constexpr float kRadius = 0.15f, kGravityScale = 2, kSpeed = 7;
-constexpr float kRotateSpeed = 420;
+constexpr float kRotateSpeed = 1000;
 constexpr float kNormalScaler = 1.6f, kMbScaler = 1.2f;
 
 constexpr float kLevelThrowPace = 1.2f, kSmallBombSeconds = 2;

@@ -9,7 +9,7 @@ namespace ember {
 namespace {
 
 constexpr int kSalvo = 0;
-constexpr float kBulletInterval = 0.2f;
+constexpr float kTimeDelayCall = 0.2f;
 constexpr float kRunSpeed = 3;
 
 }  // namespace
@@ -26,9 +26,9 @@ void E17_PlayAnimation::OnAttackEvent(std::string_view event) {
     if (event != EventNames::ATK) return;
     const auto fire = [this, position = sungNho_.Position()] { InstanceBullet(position); };
     fire();
-    burst_ = DelayedCall(kBulletInterval, [this, fire] {
+    burst_ = DelayedCall(kTimeDelayCall, [this, fire] {
         fire();
-        DelayedCall(kBulletInterval, fire);
+        DelayedCall(kTimeDelayCall, fire);
     });
 }
 

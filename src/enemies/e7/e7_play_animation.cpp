@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRocketeer = 0;
 constexpr std::string_view kMixIdle = "mix_Idle", kMixClose = "mix_Close";
-constexpr float kArmorShare = 0.9f, kOpenSeconds = 3;
+constexpr float kArmorShare = 0.9f, kTimeOpenArmor = 3;
 
 constexpr int kArrows = 4;
 constexpr float kArrowInterval = 0.05f;
@@ -117,7 +117,7 @@ void E7_PlayAnimation::SetArmorOpen(bool isOpen) {
 void E7_PlayAnimation::OpenArmor() {
     SetArmorOpen(true);
     openTween_.Kill();
-    openTween_ = DelayedCall(kOpenSeconds, [this] { OnCloseArmor(); });
+    openTween_ = DelayedCall(kTimeOpenArmor, [this] { OnCloseArmor(); });
 }
 
 void E7_PlayAnimation::OnCloseArmor() {

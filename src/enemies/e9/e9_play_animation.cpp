@@ -8,7 +8,7 @@ namespace ember {
 namespace {
 
 constexpr int kStraightShooter = 1;
-constexpr float kRecoil = 0.5f, kRecoilSeconds = 0.22f;
+constexpr float kRecoil = 0.5f, kTimeKnockBack = 0.22f;
 constexpr float kSpeedBackward = 1;
 
 }  // namespace
@@ -22,7 +22,7 @@ void E9_PlayAnimation::OnAttackEvent(std::string_view event) {
     if (event != EventNames::ATK) return;
     Sound("e9_shot");
     Spawn<E9_Bullet>(EnemyObjType::E9_Bullet, shootPoint_.Fire()).OnInstance(Damage(), isMB);
-    Recoil(kRecoil, kRecoilSeconds);
+    Recoil(kRecoil, kTimeKnockBack);
 }
 
 void E9_PlayAnimation::OnSkillEvent(std::string_view event) {

@@ -5,7 +5,7 @@
 
 namespace ember {
 
-constexpr double kDoubleTapSeconds = 0.5;
+constexpr double kWaitInClickCount = 0.5;  // The longest pause within a double tap.
 constexpr int kStarsPerFrame = 2;
 
 InventoryItemUI::InventoryItemUI(const Place& place) : Tile(place) {
@@ -44,7 +44,7 @@ void InventoryItemUI::SetSelected(bool selected, bool ticked) {
 }
 
 bool InventoryItemUI::CountTap() {
-    const bool isSecond = firstTapAt_ && RealTime() - *firstTapAt_ <= kDoubleTapSeconds;
+    const bool isSecond = firstTapAt_ && RealTime() - *firstTapAt_ <= kWaitInClickCount;
     firstTapAt_ = isSecond ? std::nullopt : std::optional<double>(RealTime());
     return isSecond;
 }

@@ -39,7 +39,7 @@ void CommonShardController::CommonShard() {
     UIItemPooller::ins->HideAllItem(UiItemType::CommonShardItem);
     claimBtn->Hide();
     twoBtnGO->Hide();
-    shards_ = RollShards(std::min(RandomShardsHeld(), kLargestBatch), DataConfig::Ins->evolveData, Rng());
+    shards_ = GetShard(std::min(RandomShardsHeld(), kLargestBatch), DataConfig::Ins->evolveData, Rng());
     StartRoutine(Reveal());
 }
 

@@ -26,7 +26,7 @@ Text& AddStat(Host side, std::string name, float top, std::string_view icon, std
 
 }  // namespace
 
-void ComponetHeroController::Open(HeroType hero) {
+void ComponetHeroController::SetUp(HeroType hero) {
     curType_ = hero;
     object.Show();
     okBtn->Hide();

@@ -19,7 +19,7 @@ public:
     Signal<> onSummoned;
 
     /// For a hero of whom `CanSummon` holds.
-    void Open(HeroType hero);
+    void SetUp(HeroType hero);
     void Summon();
 
 private:

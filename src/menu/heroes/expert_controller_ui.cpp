@@ -59,7 +59,7 @@ void ExpertControllerUI::UpgradeExpert() {
     if (!hero) return;
     GameManager::ins->ChangeHeroInfor(*hero);
     SetUp(hero_);
-    upgradeUI->Open(hero->thongThaoLevel);
+    upgradeUI->SetUp(hero->thongThaoLevel);
 }
 
 ExpertControllerUI& AddExpertPanel(Host parent) {

@@ -8,7 +8,7 @@
 
 namespace ember {
 
-void ExpertUpgradeUI::Open(int level) {
+void ExpertUpgradeUI::SetUp(int level) {
     object.Show();
     ring->Hide();
     btnOk->Hide();

@@ -13,7 +13,7 @@ public:
     Ref<ButtonVfx> btnOk;
 
     /// `level` counts from 1.
-    void Open(int level);
+    void SetUp(int level);
     void Close();
 };
 

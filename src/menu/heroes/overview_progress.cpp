@@ -85,7 +85,7 @@ void OverviewController::UseOtherItem() {
     switch (otherSelectedType_) {
         case OtherItemType::Exp: return UseExp();
         case OtherItemType::RandomShard: return commonShardPanel->Open();
-        default: return componentShard->Open(*HeroOfShard(otherSelectedType_, DataConfig::Ins->evolveData));
+        default: return componentShard->SetUp(*HeroOfShard(otherSelectedType_, DataConfig::Ins->evolveData));
     }
 }
 

@@ -69,7 +69,7 @@ bool CanSummon(OtherItemType type, const SaveState& save, const PlayerEvolveData
     return hero && !save.Hero(*hero).isUnlock && save.GetCountOtherItem(type) >= kShardsToSummon;
 }
 
-std::vector<OtherItemType> RollShards(int count, const PlayerEvolveData& table, Random& random) {
+std::vector<OtherItemType> GetShard(int count, const PlayerEvolveData& table, Random& random) {
     std::vector<OtherItemType> shards;
     for (int i = 0; i < count; ++i) shards.push_back(random.Pick(table.infors).shardType);
     return shards;

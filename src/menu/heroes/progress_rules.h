@@ -48,7 +48,7 @@ std::optional<HeroType> HeroOfShard(OtherItemType type, const PlayerEvolveData& 
 /// Whether these are the shards of a locked hero, and enough to summon.
 bool CanSummon(OtherItemType type, const SaveState& save, const PlayerEvolveData& table);
 /// What that many random shards turn into: each the shard of any hero.
-std::vector<OtherItemType> RollShards(int count, const PlayerEvolveData& table, Random& random);
+std::vector<OtherItemType> GetShard(int count, const PlayerEvolveData& table, Random& random);
 
 /// The description of a skill, counted from 0, with its damage percentage written in.
 std::string SkillDescription(const PlayerInfor& hero, int skill);

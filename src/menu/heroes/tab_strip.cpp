@@ -2,7 +2,7 @@
 
 namespace ember {
 
-constexpr float kSliderSeconds = 0.16f;
+constexpr float kSliderTime = 0.5f;
 constexpr float kGap = 4;
 constexpr float kHighlightTabs = 1.8f;  // The room that the name takes, in tabs.
 
@@ -25,12 +25,15 @@ void TabStrip::Select(int chosen) {
         ButtonVfx& button = *tabs_[i].button;
         button.SetSize({pitch - kGap, Size().y});
         button.SetStyle(i == chosen ? ButtonStyle::Bare : ButtonStyle::Dark);
-        button.SlideTo({i * pitch + (i > chosen ? opening : 0), 0}, kSliderSeconds);
+        button.SlideTo({i * pitch + (i > chosen ? opening : 0), 0}, kSliderTime);
     }
 
     slider_->SetPlace(Place::LeftBand(pitch + opening - kGap, chosen * pitch));
+    // It covers the chosen tab alone until the others have made room.
     slider_->fillAmount = 1 / (1 + kHighlightTabs);
-    slider_->FillTo(1, kSliderSeconds).OnComplete([this] { sliderTxt_->Show(); });
+    opening_.Kill();
+    opening_ = slider_->FillTo(1, kSliderTime).SetDelay(kSliderTime);
+    opening_.OnComplete([this] { sliderTxt_->Show(); });
     sliderTxt_->SetPlace(Place::Inset(pitch - 3 * kGap, 0, 3 * kGap, 0));
     sliderTxt_->SetText(tabs_[chosen].label);
     sliderTxt_->Hide();

@@ -21,6 +21,7 @@ private:
     std::vector<Tab> tabs_;
     Ref<Image> slider_;
     Ref<Text> sliderTxt_;
+    Tween opening_;
     int chosen_ = -1;
 };
 

@@ -8,6 +8,7 @@
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"
 #include "modes/boss/boss_ladder.h"
+#include "modes/rewards/pending_rewards.h"
 
 namespace ember {
 
@@ -16,10 +17,6 @@ static constexpr int kLeftmostSpawn = -3, kRightmostSpawn = 2;
 void BossModeController::OnCreate() {
     Fight::ins->SetController(GameMode::BossMode, *this);
     RegisterListener<EventID::OnLoadNewBossMode>(this, [this](const BossModeInfor& slot) { OnLoadNewBossMode(slot); });
-    // When the defeat is decided, not when its panel opens: a burn could still finish the boss in between.
-    RegisterListener<EventID::OnDisableOnLose>(this, [this] {
-        if (Fight::ins->Mode() == GameMode::BossMode) StoreBossHealth();
-    });
 }
 
 void BossModeController::PlaySlot(bool isLeftSlot) {
@@ -45,6 +42,12 @@ void BossModeController::OnLoadNewBossMode(const BossModeInfor& slot) {
     const Vec2 position{Rng().Between(kLeftmostSpawn, kRightmostSpawn), Resolution::Ins->groundY};
     Boss& boss = Templates::Create(infor.bossID, position).Get<Boss>();
     boss.ConfigBoss(ScaledBoss(infor, speedScaler, ShippedTables()), infor.healthPercent);
+}
+
+void BossModeController::UpdateBossMode() {
+    rewards = RewardsOf(infor, ShippedTables(), Rng());
+    PendingRewards::Hold(rewards);
+    SaveSlot(isLeft, NextRung(infor, ShippedTables(), Rng()));
 }
 
 void BossModeController::StoreBossHealth() const {

@@ -4,8 +4,6 @@
 #include "core/screen/widgets.h"
 #include "core/services/audio_manager.h"
 #include "core/services/manager_ads.h"
-#include "core/tables/tables.h"
-#include "modes/boss/boss_ladder.h"
 #include "modes/boss/boss_mode_controller.h"
 #include "modes/rewards/result_panel.h"
 
@@ -14,7 +12,7 @@ namespace {
 
 constexpr float kWinPanelDelay = 1;
 
-/// Pays the beaten slot's rewards and moves the slot one rung up.
+/// Shows the beaten slot's rewards, which closing it grants.
 class BossModeWinUI final : public ResultPanel {
 public:
     explicit BossModeWinUI(const Place& place) : ResultPanel(place, Outcome::Win) {
@@ -25,9 +23,7 @@ public:
     void OnEnable() override {
         ResultPanel::OnEnable();
         ManagerAds::Ins->ShowBanner();
-        const BossModeController& mode = *BossModeController::ins;
-        Award(RewardsOf(mode.infor, ShippedTables(), Rng()));
-        SaveSlot(mode.isLeft, NextRung(mode.infor, ShippedTables(), Rng()));
+        ShowReward(BossModeController::ins->rewards);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "battle/hud/on_play_manager.h"
 #include "core/events/event_bus.h"
 #include "core/helpers/game_helper.h"
+#include "core/save/game_manager.h"
 #include "modes/defense/defense_waves.h"
 #include "modes/defense/turret.h"
 
@@ -66,8 +67,21 @@ void DefenseModeController::HideTurret() {
 void DefenseModeController::WinMode() {
     Fight& fight = *Fight::ins;
     if (!fight.Decide(Outcome::Win)) return;
+    Rewarded();
     GameHelper::SlowMotion(fight.Timers(), kWinSlowMotion);
     fight.Timers().Invoke(kWinWait, [] { PostEvent<EventID::OnWinDefenseMode>(); });
+}
+
+void DefenseModeController::Rewarded() {
+    GameManager& save = *GameManager::ins;
+    // A stage has one first win, on whichever tab it comes.
+    const bool isFirstWin = curIndex == save.maxDefenseModePass;
+    if (isFirstWin) save.SetMaxDefenseModePass(curIndex + 1);
+    if (mode == HardMode::Elite && curIndex == save.maxDefenseModeElitePass)
+        save.SetMaxDefenseModeElitePass(curIndex + 1);
+
+    rewards = ShippedDefenseTables().rewardData.Roll(curIndex, mode, isFirstWin, Rng());
+    rewards.Grant(save);
 }
 
 Turret& DefenseModeController::TurretOf(TurretType type) const {

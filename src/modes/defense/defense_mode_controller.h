@@ -3,6 +3,7 @@
 #include "battle/enemy/enemy_services.h"
 #include "battle/fighter/fight.h"
 #include "core/save/save_enums.h"
+#include "modes/rewards/rewards.h"
 
 namespace ember {
 
@@ -17,6 +18,7 @@ public:
 
     HardMode mode = HardMode::Normal;  ///< The stage page's tab.
     int curIndex = 0;                  ///< The stage, from 0.
+    Rewards rewards;                   ///< Of the last win.
 
     // Linked by `BuildDefense`.
     Ref<Turret> leftTurret, mainTurret, rightTurret;
@@ -43,6 +45,8 @@ private:
     void SetUpTurret(int stage);
     void HideTurret();
     void WinMode();
+    /// Records the win and pays for it.
+    void Rewarded();
     Turret& TurretOf(TurretType type) const;
 };
 

@@ -1,12 +1,9 @@
 #include "modes/defense/defense_result_panels.h"
 
 #include "core/pools/poolers.h"
-#include "core/save/game_manager.h"
 #include "core/screen/widgets.h"
 #include "core/services/manager_ads.h"
-#include "modes/defense/defense_data.h"
 #include "modes/defense/defense_mode_controller.h"
-#include "modes/rewards/pending_rewards.h"
 
 namespace ember {
 
@@ -20,17 +17,7 @@ DefenseModeWinUI::DefenseModeWinUI(const Place& place) : ResultPanel(place, Outc
 void DefenseModeWinUI::OnEnable() {
     ResultPanel::OnEnable();
     ManagerAds::Ins->ShowBanner();
-    GameManager& save = *GameManager::ins;
-    const int stage = DefenseModeController::ins->curIndex;
-    const HardMode mode = DefenseModeController::ins->mode;
-
-    // A stage has one first win, on whichever tab it comes.
-    const bool isFirstWin = stage == save.maxDefenseModePass;
-    if (isFirstWin) save.SetMaxDefenseModePass(stage + 1);
-    if (mode == HardMode::Elite && stage == save.maxDefenseModeElitePass) save.SetMaxDefenseModeElitePass(stage + 1);
-
-    Award(ShippedDefenseTables().rewardData.Roll(stage, mode, isFirstWin, Rng()));
-    PendingRewards::GrantAll();
+    ShowReward(DefenseModeController::ins->rewards);
 }
 
 DefenseModeLoseUI::DefenseModeLoseUI(const Place& place) : ResultPanel(place, Outcome::Loss) {

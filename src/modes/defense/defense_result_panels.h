@@ -4,7 +4,7 @@
 
 namespace ember {
 
-/// Defense mode's victory panel. Opening it records the win and pays for it; the tiles only show what was paid.
+/// Defense mode's victory panel. The win is already recorded and paid; the tiles only show what it brought.
 class DefenseModeWinUI final : public ResultPanel {
 public:
     explicit DefenseModeWinUI(const Place& place);

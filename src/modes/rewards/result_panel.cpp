@@ -129,6 +129,10 @@ void ResultPanel::OnDisable() {
 
 void ResultPanel::Award(const Rewards& rewards) {
     PendingRewards::Hold(rewards);
+    ShowReward(rewards);
+}
+
+void ResultPanel::ShowReward(const Rewards& rewards) {
     PostEvent<EventID::OnPostNoti>(rewards.NoticeCount());
     board_->Deal(rewards.Tiles(), kFirstTileDelay);
 }

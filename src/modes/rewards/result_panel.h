@@ -34,6 +34,8 @@ protected:
 
     /// Deals the tiles, tells the menu's badge, and holds the rewards until the panel closes or the game quits.
     void Award(const Rewards& rewards);
+    /// Only the tiles and the badge, for rewards that the mode has already seen to.
+    void ShowReward(const Rewards& rewards);
 
     virtual void ReturnMainMenu();
     /// Hands the heroes' progress back and has the mode play the same stage again.

@@ -41,19 +41,32 @@ TEST_F(Defense, AnUnguardedFieldIsLostByTheMainTurretsFallAndARetryRaisesItAgain
     EXPECT_TRUE(Enemies().empty());
 }
 
-TEST_F(Defense, EveryEnemyCanHurtATurret) {
+TEST_F(Defense, EveryEnemyBesiegesATurretAndCanBeShotDownThere) {
     FightDefense(game, 1);
     Controller().StopSpawn();
     MakeTough(Hero());
-    Hero().object.SetX(-16);
     for (const EnemyData* table : {&EnemyManager::ins->enemyData, &EnemyManager::ins->miniBossData}) {
         for (const EnemyInfor& row : table->infors) {
-            Right().Config({.health = 10'000, .damage = 0});
-            const float x = Right().object.Position().x + 3;
-            row.name.starts_with('E') ? SpawnVariant(row.name, x) : Spawn(row.name, x);
-            EXPECT_TRUE(game.WaitFor([] { return Right().curHealth < Right().maxHealth; }, 20)) << row.name;
+            SCOPED_TRACE(row.name);
+            Turret& turret = Rng().Chance(0.5f) ? Right() : *Controller().leftTurret;
+            turret.Config({.health = 10'000, .damage = 0});
+            turret.object.Get<TurretAI>().timeCdAttack = 5;  // Or its shots could break off every wind-up.
+            const float x = 2 * turret.object.Position().x;
+            const Ref<Enemy> enemy = row.name.starts_with('E') ? SpawnVariant(row.name, x) : Spawn(row.name, x);
+
+            // Twice, because a first attack may leave it somewhere else, such as beyond the turret.
+            for (int siege = 0; siege < 2; ++siege) {
+                EXPECT_TRUE(game.WaitFor([&] { return turret.curHealth < turret.maxHealth; }, 20));
+                EXPECT_TRUE(game.WaitFor([&] { return !enemy->status.isUsingSkill; }, 10));
+                turret.curHealth = turret.maxHealth;
+            }
+            turret.curDamage = kEndlessHealth;
+            EXPECT_TRUE(game.WaitFor([&] { return !enemy || !enemy->object.IsActive(); }, 15));
+            turret.curDamage = 0;
             EnemyManager::ins->HideAllEnemy();
             OnPlayManager::HiddenPoolers();
+            Controller().waves->Begin();  // These deaths must not add up to a win.
+            Controller().StopSpawn();
         }
     }
 }
@@ -142,6 +155,14 @@ TEST_F(Defense, AWinPaysAtOnceAndOnceAndEachTabCountsItsOwnStages) {
     EXPECT_FALSE(Shows(std::to_string(firstWin)));
     EXPECT_EQ(Save().maxDefenseModePass, 1);
     EXPECT_EQ(Save().maxDefenseModeElitePass, 1);
+}
+
+TEST_F(Defense, AWinCountsThoughThePlayerQuitsBeforeItsPanel) {
+    FightDefense(game, 1);
+    FightOut();
+    game.Relaunch();
+    EXPECT_EQ(Save().maxDefenseModePass, 1);
+    EXPECT_GT(Save().playerCoin, ShippedDefenseTables().rewardData.rewardInFirstWins[0]);
 }
 
 TEST_F(Defense, BothRetriesKeepTheFightsKills) {
