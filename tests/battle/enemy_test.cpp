@@ -62,6 +62,44 @@ TEST_F(EnemyTest, OneKilledInAJuggleDiesOnceWhenItLands) {
     EXPECT_FALSE(enemy.ai->Enabled()) << "the stun's end woke the dead";
 }
 
+TEST_F(EnemyTest, OneKilledInAJuggleWithoutAThrowDiesAtOnce) {
+    Enemy& enemy = Arrived("E1.1");
+    enemy.isKeepAway = true;
+    Hit(enemy, 1, DamageState::KeepThrown, 0.5f);
+    Hit(enemy, 1e6f);
+    EXPECT_EQ(Deaths(), 1);
+}
+
+TEST_F(EnemyTest, NoReactionThatEndsWakesTheDead) {
+    using enum DamageState;
+    for (const DamageState state : {Stun, IceStun, KnockBack, ThrownAway}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        Enemy& enemy = Arrived("E1.1");
+        Hit(enemy, 1, state, 0.3f);
+        game.Wait(0.1f);
+        enemy.NormalDamage(1e6f);
+        game.Wait(0.5f);
+        EXPECT_FALSE(enemy.ai->Enabled());
+        EXPECT_EQ(enemy.anim->skeleAnim->CurrentName(EntityPlayAnimation::mainTrack), enemy.anim->dieAnim);
+        EXPECT_NEAR(enemy.object.Position().y, Resolution::Ins->groundY, 0.01f);
+    }
+}
+
+TEST_F(EnemyTest, AnApproachIsFasterToTheRight) {
+    const auto stride = [&](float x) {
+        Enemy& enemy = Arrived("E1.1", x);
+        enemy.minRangeSkill = 5;  // Between its two bands it has no choice but to approach.
+        enemy.maxRangeSkill = enemy.rangePlusSpeed = 6;
+        enemy.ai->ResetLife();
+        game.Step();
+        const float from = enemy.object.Position().x;
+        game.Wait(0.25f);
+        enemy.object.Hide();
+        return std::abs(enemy.object.Position().x - from);
+    };
+    EXPECT_NEAR(stride(-4) / stride(4), 1.3f, 0.01f);
+}
+
 TEST_F(EnemyTest, OnePooledInAnyStateComesBackNew) {
     const std::function<void(Enemy&)> kStates[] = {
         [](Enemy& enemy) { Hit(enemy, 1e6f); },
@@ -108,6 +146,9 @@ TEST_F(EnemyTest, ASwapWakesOnlyBrainsThatNothingElseHolds) {
     Enemy& plain = Arrived("E1.1");
     Enemy& frozen = Arrived("E1.2");
     Hit(frozen, 1, DamageState::IceStun, 1);
+    Enemy &stunned = Arrived("E1.1"), &thrown = Arrived("E1.1");
+    Hit(stunned, 1, DamageState::Stun, 1);
+    Hit(thrown, 1, DamageState::ThrownAway, 0.6f);
     Enemy& entering = Arrived("E1.3");
     entering.Reveal();
     PostEvent<EventID::OnStopEnemy>();
@@ -115,10 +156,10 @@ TEST_F(EnemyTest, ASwapWakesOnlyBrainsThatNothingElseHolds) {
 
     PostEvent<EventID::OnSwapHero>();
     EXPECT_TRUE(plain.ai->Enabled());
-    EXPECT_FALSE(frozen.ai->Enabled());
-    EXPECT_FALSE(entering.ai->Enabled());
+    const std::array held{&frozen, &stunned, &thrown, &entering};
+    for (const Enemy* enemy : held) EXPECT_FALSE(enemy->ai->Enabled());
     game.Wait(1.1f);
-    EXPECT_TRUE(frozen.ai->Enabled() && entering.ai->Enabled());
+    for (const Enemy* enemy : held) EXPECT_TRUE(enemy->ai->Enabled());
 }
 
 TEST_F(EnemyTest, NoMiniBossOutlivesTheFight) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kLongestMove = 12;
 constexpr float kLongestHazard = 10;
+constexpr float kOnTheGround = 0.1f;
 
 enum class Move { Attack, Skill };
 
@@ -114,6 +115,8 @@ TEST_P(EveryEnemy, HurtsWithEachMoveFromEitherSide) {
 TEST_P(EveryEnemy, FightsOnAfterEveryInterruptionAndReturnsWholeFromItsDeath) {
     ASSERT_TRUE(HurtsWithin(30)) << "it never came in";
 
+    const bool flies = row.startPosY > Resolution::Ins->groundY + kOnTheGround;
+    const auto isDown = [&] { return enemy->object.Position().y < Resolution::Ins->groundY + kOnTheGround; };
     using enum DamageState;
     for (const Move move : {Move::Attack, Move::Skill}) {
         for (const DamageState state : {Stun, IceStun, ThrownAway, KeepThrown}) {
@@ -127,6 +130,7 @@ TEST_P(EveryEnemy, FightsOnAfterEveryInterruptionAndReturnsWholeFromItsDeath) {
                 game.Wait(0.1f);
                 ASSERT_TRUE(IsFree()) << "the move went on";
                 ASSERT_GT(enemy->object.Position().y, Resolution::Ins->groundY - 0.1f) << "left under the ground";
+                ASSERT_TRUE(flies || game.WaitFor(isDown, 1.5f)) << "left hanging in the air";
             }
         }
     }

@@ -96,6 +96,14 @@ TEST_F(Ashe, AWThatWasCutInTheAirDoesNotReverseTheNext) {
     ExpectAWholeW();
 }
 
+TEST_F(Ashe, HerDeathEndsTheVolleys) {
+    game.Tap("W");
+    ASSERT_TRUE(game.WaitFor([] { return TimesPlayed(AudioType::Ashe_Skill2) == 1; }, 1));
+    Kill();
+    game.Wait(1);
+    EXPECT_EQ(TimesPlayed(AudioType::Ashe_Skill2), 1);
+}
+
 TEST_F(Ashe, HeldInPlaceSheShootsWFromTheGround) {
     Hero().SetLockMove(true);
     Use("W", 1.2f);

@@ -1,5 +1,6 @@
 #include "battle/hero/hero_test.h"
 #include "core/pools/templates.h"
+#include "heroes/heroes.h"
 
 namespace ember {
 namespace {
@@ -8,13 +9,19 @@ namespace {
 constexpr std::array kMoments{0.02f, 0.12f, 0.25f, 0.4f, 0.55f, 0.8f, 1.25f};
 constexpr float kLongestEffect = 12;
 
+std::vector<HeroType> HeroesWithAKit() {
+    const World world;
+    RegisterHeroes();
+    std::vector<HeroType> heroes;
+    for (const HeroType type : EnumValues<HeroType>()) {
+        if (Templates::Has(type)) heroes.push_back(type);
+    }
+    return heroes;
+}
+
 /// What every kit owes, whatever its skills are.
 class EveryHero : public HeroTest, public testing::WithParamInterface<HeroType> {
 protected:
-    void SetUp() override {
-        if (!Templates::Has(GetParam())) GTEST_SKIP() << "has no kit";
-    }
-
     void Enter(std::optional<HeroType> support = {}) {
         EnterArena(GetParam(), support);
         MakeTough(Hero());
@@ -103,7 +110,7 @@ TEST_P(EveryHero, WinsTheFirstLevelByTheButtonsAlone) {
     EXPECT_EQ(RunBot(game, 180), Outcome::Win);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryHero, testing::ValuesIn(EnumValues<HeroType>()),
+INSTANTIATE_TEST_SUITE_P(, EveryHero, testing::ValuesIn(HeroesWithAKit()),
                          [](const auto& hero) { return std::string(NameOf(hero.param)); });
 
 }  // namespace

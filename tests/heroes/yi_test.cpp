@@ -94,6 +94,15 @@ TEST_F(Yi, RRaisesDamageAndSpeedAndBringsOutTheTwins) {
     EXPECT_EQ(Hero().status.moveSpeed, speed);
 }
 
+TEST_F(Yi, HisDeathEndsRWithoutStandingHimUp) {
+    Use("R", 1);
+    Kill();
+    game.Step();
+    EXPECT_FALSE(Hero().object.Get<Yi_PlayAnimation>().embers->IsActive());
+    EXPECT_EQ(Hero().status.damage, Hero().status.damage.Base());
+    EXPECT_EQ(Playing(), "die");
+}
+
 TEST_F(Yi, RCastTwiceOverAnotherBuffAndEndingOnTheBenchTakesBackExactlyItsShare) {
     Player& yi = Hero();
     const float damage = yi.status.damage;

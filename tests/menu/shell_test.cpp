@@ -200,7 +200,7 @@ TEST_F(Shell, TheLoadingOverlayBlocksTheMenuAndRunsItsTwoStepsInOrder) {
     game.Wait(2.3f);
     EXPECT_THAT(steps, ElementsAre("85% shown", "100% hidden"));
 
-    screen.SetUpOnLoadBossMode({}, {});
+    screen.SetUpOnLoadCampaign({}, {});
     game.Wait(2.3f);
     EXPECT_TRUE(game.CanTap("campaignBtn"));
 }

@@ -81,14 +81,14 @@ void EnemyMarks::DamageZedmark() {
 
 void EnemyMarks::AddIreImprint() {
     if (enemy_.isDeath) return;
-    ireTimer_.Kill();
+    ire_ImprintCT_.Kill();
     isHasIreDauAn = true;
     Wear(PlayerCompositeType::Ire_DauAn, enemy_.topPos->Position());
-    ireTimer_ = Invoke(kIreSeconds, [this] { Clear_IreImprint(); });
+    ire_ImprintCT_ = Invoke(kIreSeconds, [this] { Clear_IreImprint(); });
 }
 
 void EnemyMarks::Clear_IreImprint() {
-    ireTimer_.Kill();
+    ire_ImprintCT_.Kill();
     if (std::exchange(isHasIreDauAn, false)) p1_.Return();
 }
 

@@ -69,7 +69,7 @@ private:
 
     Enemy& enemy_;
     Lease<Object> p1_;
-    Tween ireTimer_;
+    Tween ire_ImprintCT_;
 };
 
 }  // namespace ember

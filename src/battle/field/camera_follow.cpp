@@ -19,7 +19,10 @@ constexpr float kPanRest = 0.3f;
 
 void CameraFollow::Start() {
     OnEveryFightLoad(*this, [this](GameMode mode) { OnLoad(mode); });
-    RegisterListener<EventID::OnSwapHero>(this, [this] { FollowHero(); });
+    RegisterListener<EventID::OnSwapHero>(this, [this] {
+        EndPan();
+        FollowHero();
+    });
     RegisterListener<EventID::OnChangePlayer>(this, [this](Object& hero) { target = hero; });
     RegisterListener<EventID::OnChangeCameraFollow>(this, [this](bool follow) { isHasTarget = follow; });
     RegisterListener<EventID::ViewDenfenseMode>(this, [this] { ViewDefenseField(); });
@@ -69,7 +72,8 @@ void CameraFollow::PanTo(float x, float seconds, Action afterRest) {
 
 void CameraFollow::EndPan() {
     CancelTimers();
-    if (heldInput_) heldInput_->SetEnabled(!heldInput_->anim->IsHeld());
+    // A hero who is being swapped out gets his input back from the roster, when he returns.
+    if (heldInput_ && !heldInput_->player->isSwapping) heldInput_->SetEnabled(!heldInput_->anim->IsHeld());
     heldInput_ = nullptr;
 }
 

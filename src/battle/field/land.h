@@ -34,8 +34,6 @@ struct Land {
     std::vector<LandLayer> layers;  ///< From far to near.
     Color depths;                   ///< Fills the view below the ground's picture.
     std::string particles;
-
-    bool Reflects() const { return std::ranges::any_of(layers, &LandLayer::reflection); }
 };
 
 const std::vector<Land>& AllLands();

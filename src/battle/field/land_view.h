@@ -17,7 +17,6 @@ public:
 
     explicit LandView(std::string_view land);
 
-    const Land& Shown() const { return *land_; }
     void Show(const Land& land);
 
     void Draw(Painter& painter) const override;

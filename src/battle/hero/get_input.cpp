@@ -127,7 +127,7 @@ bool GetInput::AttackInAir() {
     Status& status = player->status;
     Body& body = *anim->rb;
     if (status.isCanAttackInJump && WantsAttack()) {
-        airSpeed_ = body.Velocity().x;
+        lastVelocity_x_ = body.Velocity().x;
         body.SetGravityScale(0);
         body.SetVelocity({0, 0});
         status.isEndOfAttackJump = status.isCanAttackInJump = false;
@@ -138,7 +138,7 @@ bool GetInput::AttackInAir() {
     if (status.isAttackOnJump && status.isEndOfAttackJump) {
         status.isAttackOnJump = false;
         body.SetGravityScale(kHeroGravity);
-        body.SetVelocity({airSpeed_, 0});
+        body.SetVelocity({lastVelocity_x_, 0});
     }
     return false;
 }

@@ -71,7 +71,7 @@ private:
 
     double earlyAttackUntil_ = 0;
     float timeToRun_ = 0;
-    float airSpeed_ = 0;  // The sideways speed that an air attack has put aside.
+    float lastVelocity_x_ = 0;  // The sideways speed that an air attack has put aside.
 };
 
 }  // namespace ember

@@ -248,12 +248,12 @@ void PlayerPlayAnimation::PlayGetHit(float time) {
     if (entity->isDeath) return;
     GetStatus().isAlpha = true;
     PlayOn(backgroundTrack, getHitAnim, true, 1);
-    getHitEnd_.Kill();
-    getHitEnd_ = Invoke(time, [this] { EndGetHit(); });
+    getHitCt_.Kill();
+    getHitCt_ = Invoke(time, [this] { EndGetHit(); });
 }
 
 void PlayerPlayAnimation::EndGetHit() {
-    getHitEnd_.Kill();
+    getHitCt_.Kill();
     GetStatus().isAlpha = false;
     skeleAnim->ClearTrack(backgroundTrack);
 }

@@ -123,7 +123,7 @@ private:
     void NoteAction(std::string_view animation);
     void EndGetHit();
 
-    Tween getHitEnd_;
+    Tween getHitCt_;
 };
 
 }  // namespace ember

@@ -33,7 +33,7 @@ void PlayCleanse(Player& hero) {
     hero.driver->Cleanse();
 }
 
-void Smite(Enemy& enemy, const Player& hero) {
+void PlaySmite(Enemy& enemy, const Player& hero) {
     if (enemy.kind == EnemyKind::Normal) return;
     EffectPooler::ins->GetObject(EffectType::SmiteFx, enemy.downPos->Position());
     enemy.TakenDamage(hero.status.damage * kSmiteFactor, 1, EffectType::None);
@@ -55,7 +55,7 @@ void CastSpell(SpellType spell, Player& hero) {
         case SpellType::Exhaust: return ForEachEnemy(&Enemy::AddExhaust);
         case SpellType::Cleanse: return PlayCleanse(hero);
         case SpellType::Heal: return PlayHealth(hero);
-        case SpellType::Smite: return ForEachEnemy([&](Enemy& enemy) { Smite(enemy, hero); });
+        case SpellType::Smite: return ForEachEnemy([&](Enemy& enemy) { PlaySmite(enemy, hero); });
     }
 }
 

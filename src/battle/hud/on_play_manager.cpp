@@ -26,7 +26,7 @@ constexpr std::string_view kEdges = "ui/frames#vignette";
 OnPlayManager::OnPlayManager() {
     Ins = this;
     hurtWash_ = AddWash(object, "hurtWash", Place::Fill(), kEdges, Color::Hex(0xe0182a));
-    veil_ = AddWash(object, "pyke_W", Place::Fill(), kEdges, Color::Hex(0x0b6a62));
+    pyke_W_ = AddWash(object, "pyke_W", Place::Fill(), kEdges, Color::Hex(0x0b6a62));
     for (const GameMode mode : EnumValues<GameMode>()) {
         modePanels_[static_cast<size_t>(mode)] = AddWidget(object, std::string(NameOf(mode))).object;
     }
@@ -117,7 +117,7 @@ void OnPlayManager::HideBossHealth() { bossBar_->Hide(); }
 void OnPlayManager::UpdateExpbar(float share) { heroPlate_->ShowExperience(share); }
 void OnPlayManager::ShowSwapBtn(bool isShow) { heroPlate_->swapBtn->SetActive(isShow); }
 void OnPlayManager::ShowPykeMauAo(const HealthInfor& info) { heroPlate_->ShowGreyHealth(info.Share()); }
-void OnPlayManager::ShowPyke_W(bool isShow) { veil_->SetActive(isShow); }
+void OnPlayManager::ShowPyke_W(bool isShow) { pyke_W_->SetActive(isShow); }
 
 void OnPlayManager::ShowOnLevelUp() { heroPlate_->ShowLevelUp(PlayerManager::ins->CurShowHero().level); }
 

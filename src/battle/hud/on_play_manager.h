@@ -58,7 +58,7 @@ private:
     void OnUpdatePlayerHealth(const HealthInfor& health);
 
     Ref<Image> hurtWash_;
-    Ref<Image> veil_;
+    Ref<Image> pyke_W_;
     Ref<HeroPlate> heroPlate_;
     Ref<BossBar> bossBar_;
     Ref<SkillPanel> skillPanel_;

@@ -39,10 +39,6 @@ void GameManager::SetP_Quest(std::vector<Quest> quests) { Replace(kQuestFile, st
 void GameManager::SetPlayerLeftBoss(BossModeInfor slot) { Replace(kLeftBossFile, std::move(slot)); }
 void GameManager::SetPlayerRightBoss(BossModeInfor slot) { Replace(kRightBossFile, std::move(slot)); }
 
-void GameManager::SetPlayerOtherItem(std::vector<PlayerOtherItemInfor> items) {
-    Replace(kOtherItemFile, std::move(items));
-}
-
 void GameManager::SetClaimStates(HardMode mode, std::vector<StageClaimInfor> stages) {
     Replace(mode == HardMode::Elite ? kEliteClaimFile : kNormalClaimFile, std::move(stages));
 }
@@ -72,13 +68,6 @@ void GameManager::AddNewInvenItemHasLevl(const InvenItem& item, int level) {
 
 void GameManager::RemoveListItem(std::vector<PlayerItemInfor> items) {
     for (const PlayerItemInfor& item : items) std::erase(playerItemInfors, item);
-    Store(kGearFile);
-}
-
-void GameManager::ChangeInvenItem(const PlayerItemInfor& item) {
-    for (PlayerItemInfor& stored : playerItemInfors) {
-        if (stored.p_index == item.p_index) stored = item;
-    }
     Store(kGearFile);
 }
 

@@ -45,7 +45,6 @@ public:
     void SetPlayerHeroInfor(std::vector<PlayerHeroInfor> heroes);
     void ChangeHeroInfor(const PlayerHeroInfor& hero);
     void SetPlayerSpell(std::vector<PlayerSpellInfor> spells);
-    void SetPlayerOtherItem(std::vector<PlayerOtherItemInfor> items);
     void UpdateOtherItemValue(OtherItemType type, int amount);
 
     // Gear.
@@ -53,9 +52,7 @@ public:
     void SetMaxIndexItem(int index);
     void AddNewInvenItem(const InvenItem& item) { AddNewInvenItemHasLevl(item, 0); }
     void AddNewInvenItemHasLevl(const InvenItem& item, int level);
-    void RemoveInvenItem(const PlayerItemInfor& item) { RemoveListItem({item}); }
     void RemoveListItem(std::vector<PlayerItemInfor> items);
-    void ChangeInvenItem(const PlayerItemInfor& item);
     /// Raises the stored piece by one level, whatever level `item` says.
     void UpgradeItem(const PlayerItemInfor& item);
 

@@ -26,7 +26,6 @@ public:
     /// Covers the screen. `middleCallBack` runs at 85 percent, `callback` once the overlay is gone; either may be
     /// empty.
     void SetUpOnLoadCampaign(Action callback, Action middleCallBack);
-    void SetUpOnLoadBossMode(Action callback, Action middleCallBack) { SetUpOnLoadCampaign(callback, middleCallBack); }
 
 private:
     Routine LoadMainScene(std::function<float()> loadSome, Action onLoaded);

@@ -35,7 +35,7 @@ AdSettings LoadAdSettings() {
     READ_FIELD(json, settings, maxRetryCount);
     READ_FIELD(json, settings, storeHost);
     READ_FIELD(json, settings, applicationId);
-    READ_FIELD(json, settings, developerId);
+    READ_FIELD(json, settings, ID_MORE);
     return settings;
 }
 

@@ -43,7 +43,7 @@ struct AdSettings {
 
     std::string storeHost;  ///< Empty: no store page is ever opened.
     std::string applicationId;
-    std::string developerId;
+    std::string ID_MORE;
 };
 
 AdSettings LoadAdSettings();

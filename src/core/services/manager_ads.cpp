@@ -242,7 +242,7 @@ bool ManagerAds::CanShowAds() const { return prefs_.GetInt(key::kRemoveAds) == 0
 
 void ManagerAds::RateApp() { OpenStorePage("details?id=" + settings_.applicationId); }
 
-void ManagerAds::MoreGame() { OpenStorePage("developer?id=" + settings_.developerId); }
+void ManagerAds::MoreGame() { OpenStorePage("developer?id=" + settings_.ID_MORE); }
 
 void ManagerAds::OpenStorePage(const std::string& page) {
     if (!settings_.storeHost.empty()) services_.web.Open(fmt::format("https://{}/{}", settings_.storeHost, page));

@@ -29,14 +29,11 @@ public:
     const Tables& tables;
     const PlayerEvolveData& evolveData = tables.evolveData;
     const InvenItemData& itemData = tables.itemData;
-    const QuestData& questData = tables.questData;
     const PathData& pathData = tables.pathData;
     const SpellData& spellData = tables.spellData;
     const OtherItemData& otherItemData = tables.otherItemData;
     const ThongThaoData& expertData = tables.expertData;
-    const std::vector<int>& exps = tables.exps;
     const int expCardValue = tables.expCardValue;
-    const std::vector<std::string>& sprites = tables.sprites;
 
     bool isCanGetReward = false;
 

@@ -9,17 +9,11 @@
 
 namespace ember {
 
-void HeaderManager::OnEnable() {
-    // The menu may be built before the save is loaded; `Start` then catches up.
-    if (GameManager::ins) ShowInfor();
-}
-
 void HeaderManager::Start() {
     avatarBtn->onClick.Add(this, [] { UIController::ins->ShowOverviewUI(); });
     addCoinBtn->onClick.Add(this, &HeaderManager::ShowCoinPage);
     addGemBtn->onClick.Add(this, &HeaderManager::ShowGemPage);
     settingBtn->onClick.Add(this, &HeaderManager::Setting);
-    ShowInfor();
 }
 
 void HeaderManager::SetBack(Action callBack) {
@@ -57,10 +51,9 @@ void HeaderManager::ShowPlayer() {
 
 void HeaderManager::ShowCurrencies(float scrollPosition) {
     UIController::ins->ShowStore();
-    if (IStorePage* store = UIController::ins->Store()) {
-        store->ShowCurrenciesShop();
-        store->MoveScroller(scrollPosition);
-    }
+    IStorePage& store = UIController::ins->Store();
+    store.ShowCurrenciesShop();
+    store.MoveScroller(scrollPosition);
 }
 
 }  // namespace ember

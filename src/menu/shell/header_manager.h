@@ -19,7 +19,7 @@ public:
     Ref<Object> settingPopup;
 
     void OnCreate() override { ins = this; }
-    void OnEnable() override;
+    void OnEnable() override { ShowInfor(); }
     void Start() override;
 
     /// Shows the back button, with this as its only action.

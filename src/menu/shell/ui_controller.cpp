@@ -61,12 +61,12 @@ void UIController::ShowHomePage() {
 
 void UIController::ShowStore() {
     ShowPage(*storeUI);
-    if (IStorePage* store = Store()) store->MoveScroller(0);
+    Store().MoveScroller(0);
 }
 
 void UIController::ShowHerosShop() {
     ShowStore();
-    if (IStorePage* store = Store()) store->ShowHerosShop();
+    Store().ShowHerosShop();
 }
 
 void UIController::ShowOverviewUI() {
@@ -76,12 +76,12 @@ void UIController::ShowOverviewUI() {
 
 void UIController::ShowUpgradeUI() {
     ShowGearUI();
-    if (IGearPage* gear = gearUI->Find<IGearPage>()) gear->ShowGearUpPage();
+    gearUI->Get<IGearPage>().ShowGearUpPage();
 }
 
 void UIController::ShowIAPFreeOpen() {
     ShowStore();
-    if (IStorePage* store = Store()) store->ShowPackShop();
+    Store().ShowPackShop();
 }
 
 void UIController::ShowCampainMode() {

@@ -50,8 +50,7 @@ public:
     void ShowPackShardShop() { luckySpineUI->Show(); }
     void ShowFullHeroPack() { fullHeroUI->Show(); }
 
-    /// The store page's controller, or null if it has none.
-    IStorePage* Store() const { return storeUI->Find<IStorePage>(); }
+    IStorePage& Store() const { return storeUI->Get<IStorePage>(); }
 
 private:
     void RegisterListeners();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTrialLevel = 1;
 constexpr float kFirstTurnDelay = 1;
-constexpr float kMinTimeBetweenSpawns = 0.1f, kMaxTimeBetweenSpawns = 0.5f;
+constexpr float kMinTimeBWSpawn = 0.1f, kMaxTimeBWSpawn = 0.5f;
 constexpr float kArrivalDelay = 1.5f;
 constexpr float kWinSlowMotion = 0.4f;
 constexpr int kLeftmostSpawn = -9, kRightmostSpawn = 8;
@@ -101,7 +101,7 @@ void CampaignController::QueueEnemies(const CampaignLevelData& data) {
 
 void CampaignController::BeginFirstTurn() {
     StopSpawn();
-    spawnNormalEnemy_ = StartRoutine(SpawnEnemy(firstTurnSize_, kFirstTurnDelay));
+    spawnNormalEnemyCoroutine_ = StartRoutine(SpawnEnemy(firstTurnSize_, kFirstTurnDelay));
 }
 
 void CampaignController::PostCount() const { PostEvent<EventID::OnChangeEnemy>({enemyDieCount_, maxEnemyInLevel_}); }
@@ -116,8 +116,8 @@ void CampaignController::OnEnemyDied() {
     if (enemyDieCount_ >= maxEnemyInLevel_ / kMiniBossDivisor) SendIn(turnMB_);
     if (enemyDieCount_ >= maxEnemyInLevel_ / kBossDivisor) SendIn(turnB_);
     if (enemyHasNow_ < kFewestOnField) {
-        spawnNormalEnemy_.Stop();
-        spawnNormalEnemy_ = StartRoutine(SpawnEnemy(kFewestOnField - enemyHasNow_, 0));
+        spawnNormalEnemyCoroutine_.Stop();
+        spawnNormalEnemyCoroutine_ = StartRoutine(SpawnEnemy(kFewestOnField - enemyHasNow_, 0));
     }
 }
 
@@ -138,7 +138,7 @@ Enemy& CampaignController::TakeEnemy(const EnemyTemp& setup) {
 
 Routine CampaignController::SpawnEnemy(int count, float delay) {
     for (; count > 0 && !turnE_.empty(); --count) {
-        co_await Seconds{std::exchange(delay, 0) + Rng().Range(kMinTimeBetweenSpawns, kMaxTimeBetweenSpawns)};
+        co_await Seconds{std::exchange(delay, 0) + Rng().Range(kMinTimeBWSpawn, kMaxTimeBWSpawn)};
         Enemy& enemy = TakeEnemy(turnE_.back());
         turnE_.pop_back();
         ++enemyHasNow_;
@@ -165,14 +165,14 @@ Routine CampaignController::Arrive(Turn* turn) {
     (this->*turn->create)(entry);
 }
 
-void CampaignController::CreateMiniBoss(const EnemyInLevel& entry) {
+void CampaignController::SpawnMiniBoss(const EnemyInLevel& entry) {
     const EnemyInfor& row = *EnemyManager::ins->miniBossData.Family(entry.Id).front();
     Enemy& miniBoss = Templates::Create(entry.Id, {0, row.startPosY}).Get<Enemy>();
     miniBoss.Config(EnemyTemp{row, entry, Difficulty()});
     PostEvent<EventID::OnEnemySpawn>(miniBoss);
 }
 
-void CampaignController::CreateBoss(const EnemyInLevel& entry) {
+void CampaignController::SpawnBoss(const EnemyInLevel& entry) {
     Boss& boss = Templates::Create(entry.Id, {0, Resolution::Ins->groundY}).Get<Boss>();
     boss.Config(entry, /*isLevelPassed=*/curLevel <= GameManager::ins->maxCampaignLevelPass);
     PostEvent<EventID::OnEnemySpawn>(boss);

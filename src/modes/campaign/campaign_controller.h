@@ -57,17 +57,17 @@ private:
     HardMode Difficulty() const;
 
     Enemy& TakeEnemy(const EnemyTemp& setup);
-    void CreateMiniBoss(const EnemyInLevel& entry);
-    void CreateBoss(const EnemyInLevel& entry);
+    void SpawnMiniBoss(const EnemyInLevel& entry);
+    void SpawnBoss(const EnemyInLevel& entry);
     void SendIn(Turn& turn);
     Routine SpawnEnemy(int count, float delay);
     Routine Arrive(Turn* turn);
     Routine SendInAtEndOfFrame(Turn* turn);
 
     std::vector<EnemyTemp> turnE_;  ///< Shuffled; the next to come is the last.
-    Turn turnMB_{&CampaignController::CreateMiniBoss};
-    Turn turnB_{&CampaignController::CreateBoss};
-    RoutineHandle spawnNormalEnemy_;
+    Turn turnMB_{&CampaignController::SpawnMiniBoss};
+    Turn turnB_{&CampaignController::SpawnBoss};
+    RoutineHandle spawnNormalEnemyCoroutine_;
     int firstTurnSize_ = 0;
     int maxEnemyInLevel_ = 0;
     int enemyDieCount_ = 0;

@@ -15,7 +15,7 @@
 namespace ember {
 namespace {
 
-constexpr float kStarPace = 0.42f;
+constexpr float kTimeWaiting = 0.42f;  // Between two stars.
 constexpr float kStarFallSeconds = 0.2f;
 constexpr float kStarFallScale = 2.4f;
 
@@ -97,12 +97,12 @@ Routine CampaignWinUI::ShowVictoryEffect(int starCount) {
     shunShine_->Hide();
     for (const Ref<Widget>& star : stars_) star->Hide();
 
-    co_await Seconds{kStarPace / 3};
+    co_await Seconds{kTimeWaiting / 3};
     shunShine_->Show();
     shunShine_->opacity = 0;
-    shunShine_->FadeTo(1, kStarPace);
+    shunShine_->FadeTo(1, kTimeWaiting);
     for (int i = 0; i < starCount; ++i) {
-        co_await Seconds{kStarPace};
+        co_await Seconds{kTimeWaiting};
         Object& star = stars_[i]->object;
         star.Show();
         star.SetLocalScale(kStarFallScale);

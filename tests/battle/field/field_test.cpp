@@ -72,6 +72,35 @@ TEST_F(Field, APanCutShortDoesNotReachTheNextFight) {
     EXPECT_NEAR(CameraX(), 0, 0.05f);
 }
 
+TEST_F(Field, LeavingOrFallingStopsThePanWhereItIs) {
+    const Action cuts[] = {[] { PostEvent<EventID::OnShowMainMenu>(); }, [] { PostEvent<EventID::OnHeroDead>(); }};
+    for (const Action& cut : cuts) {
+        EnterArena();
+        PostEvent<EventID::ViewDenfenseMode>();
+        game.Wait(0.5f);
+        Hero().Dead();
+        cut();
+        game.Wait(1.6f);
+        EXPECT_FLOAT_EQ(CameraX(), 7.3f);
+    }
+}
+
+TEST_F(Field, ASwapEndsThePanAndTheLeavingHeroStaysWithoutInput) {
+    for (const float moment : {0.3f, 1.7f}) {
+        SCOPED_TRACE(moment);
+        EnterArena(HeroType::MasterYin, HeroType::Lena);
+        const Player& leaving = Hero();
+        PostEvent<EventID::ViewDenfenseMode>();
+        game.Wait(moment);
+        game.Tap("swapBtn");
+        game.Until(EventID::OnSwapHero, 1);
+        game.Wait(0.7f);
+        EXPECT_FALSE(leaving.input->Enabled());
+        EXPECT_TRUE(Hero().input->Enabled());
+        EXPECT_NEAR(CameraX(), 0, 0.05f);
+    }
+}
+
 TEST_F(Field, ABusyFightLoadsNoAtlasAndStaysWithinItsDrawCalls) {
     EnterArena();
     MakeTough(Hero());

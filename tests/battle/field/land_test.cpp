@@ -14,7 +14,9 @@ namespace {
 
 TEST(Lands, OnlyTheLakeAndTheMarshReflect) {
     ASSERT_EQ(AllLands().size(), 5u);
-    for (size_t i = 0; i < AllLands().size(); ++i) EXPECT_EQ(AllLands()[i].Reflects(), i == 2 || i == 4) << i;
+    for (size_t i = 0; i < AllLands().size(); ++i) {
+        EXPECT_EQ(std::ranges::any_of(AllLands()[i].layers, &LandLayer::reflection), i == 2 || i == 4) << i;
+    }
 }
 
 TEST(Lands, FillTheWidestViewAtTheEdgeOfTheFieldWithinTheirShareOfAFrame) {

@@ -69,6 +69,37 @@ TEST_F(HeroInput, AThumbMaySlideBetweenTheMoveButtonsAndTheLaterOfTwoKeysCounts)
     EXPECT_EQ(heading(), 1);
 }
 
+TEST_F(HeroInput, KeysPressTheirButtonsButNotAHiddenOne) {
+    const auto type = [&](Key key) {
+        Input& input = World::Current().Use<Input>();
+        input.PressKey(key);
+        input.ReleaseKey(key);
+        game.Step();
+    };
+    const std::pair<Key, std::string_view> cases[] = {{Key::A, "attack1"},   {Key::Q, "skill1"}, {Key::W, "skill2_1"},
+                                                      {Key::E, "skill3"},    {Key::R, "skill4"}, {Key::Up, "jump1"},
+                                                      {Key::Space, "jump1"}, {Key::F, "idle"},   {Key::Tab, "idle"}};
+    for (const auto& [key, animation] : cases) {
+        EnterArena();
+        type(key);
+        EXPECT_EQ(Playing(), animation);
+    }
+    EXPECT_EQ(game.TimesPosted(EventID::OnUsingSpell) + game.TimesPosted(EventID::OnStopEnemy), 0);
+
+    Equip(SpellType::Heal);
+    EnterArena(HeroType::MasterYin, HeroType::Lena);
+    type(Key::Escape);
+    type(Key::F);
+    type(Key::Tab);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(game.TimesPosted(EventID::OnUsingSpell) + game.TimesPosted(EventID::OnStopEnemy), 0) << "in the pause";
+    type(Key::Escape);
+    type(Key::F);
+    EXPECT_EQ(game.TimesPosted(EventID::OnUsingSpell), 1);
+    type(Key::Tab);
+    game.Until(EventID::OnSwapHero, 1);
+}
+
 TEST_F(HeroInput, AnAirAttackHoldsTheHeroUpAndTheJumpThenGoesOn) {
     EnterArena();
     game.Press("Right");

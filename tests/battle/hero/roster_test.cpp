@@ -25,9 +25,14 @@ protected:
 
 TEST_F(Roster, ASwapKeepsEachHerosCoolDownsAndWaitsSevenSeconds) {
     Equip(SpellType::Heal);
+    for (PlayerHeroInfor hero : {Save().Hero(kMain), Save().Hero(kSupport)}) {
+        hero.thongThaoLevel = 1;
+        Save().ChangeHeroInfor(hero);
+    }
     EnterArena(kMain, kSupport);
     const CountDownSkill& waits = *CountDownSkill::Ins;
     game.Tap("Spell");
+    game.Tap("Expert");
     game.Tap("A");
     game.Tap("swapBtn");
     game.Wait(1);
@@ -39,7 +44,7 @@ TEST_F(Roster, ASwapKeepsEachHerosCoolDownsAndWaitsSevenSeconds) {
     EXPECT_EQ(OnField(), kSupport);
     EXPECT_NEAR(X(), x, 0.01f);
     EXPECT_TRUE(waits.IsCanUseSkill(Skill::R));
-    EXPECT_TRUE(waits.SpellCoolDown().isReady);
+    EXPECT_TRUE(waits.SpellCoolDown().isReady && waits.ExpertCoolDown().isReady);
 
     game.Tap("swapBtn");
     game.Wait(kSwapCoolDown);

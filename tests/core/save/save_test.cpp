@@ -26,9 +26,10 @@ protected:
         }
         save->AddNewInvenItem(tables.itemData.items[3]);
         save->AddNewInvenItemHasLevl(tables.itemData.items[20], 4);
-        PlayerItemInfor sword = save->playerItemInfors[0];
+        std::vector<PlayerItemInfor> gear = save->playerItemInfors;
+        PlayerItemInfor& sword = gear[0];
         sword.isEquipment = true;
-        save->ChangeInvenItem(sword);
+        save->SetPlayerItemInfor(gear);
         PlayerHeroInfor hero = save->Hero(HeroType::MasterYin);
         hero.level = 7;
         hero.p_WeaponIndex = sword.p_index;
@@ -92,7 +93,7 @@ TEST_F(SaveTest, LevelResultsAdvanceOrImproveButNeverWorsen) {
 
 TEST_F(SaveTest, GearNumbersAreNeverReused) {
     save->AddNewInvenItem(tables.itemData.items[0]);
-    save->RemoveInvenItem(save->playerItemInfors[0]);
+    save->RemoveListItem({save->playerItemInfors[0]});
     Launch();
     save->AddNewInvenItem(tables.itemData.items[0]);
     save->UpgradeItem({.levelUpCount = 40, .p_index = 1});

@@ -30,9 +30,10 @@ protected:
     static void Slay(Enemy& enemy) { enemy.NormalDamage(enemy.status.maxHealth); }
 
     /// A level of our own, with its first turn on the field and a hero who cannot fall.
-    void Begin(int firstTurn, int regulars, int miniBosses = 0) {
+    void Begin(int firstTurn, int regulars, int miniBosses = 0, int bosses = 0) {
         CampaignLevelData level{firstTurn, firstTurn, {{.Id = "E1", .count = regulars}}};
         if (miniBosses > 0) level.miniBosses = {{.Id = "MB1", .count = miniBosses}};
+        if (bosses > 0) level.bosses = {{.Id = "B1", .count = bosses, .health = 1000}};
         Fight::ins->Prepare(GameMode::CampaignMode);
         Controller().QueueEnemies(level);
         PostEvent<OnLoadNewCampaign>(1);
@@ -123,6 +124,27 @@ TEST_F(Campaign, KeepsOneEnemyOnTheFieldAndBringsMiniBossesFromHalfway) {
     game.Wait(1);
     EXPECT_EQ(Alive(EnemyKind::Normal), 2) << "its death counts against the regular enemies too";
     Win();
+}
+
+TEST_F(Campaign, TheBossComesAtAQuarterAndSoBeforeTheMiniBoss) {
+    Begin(/*firstTurn=*/4, /*regulars=*/6, /*miniBosses=*/1, /*bosses=*/1);
+    for (const auto& arrived : {std::pair{0, 0}, {1, 0}, {1, 0}, {1, 1}}) {
+        Kill(EnemyKind::Normal);
+        game.Wait(1.6f);
+        EXPECT_EQ(std::pair(Alive(EnemyKind::Boss), Alive(EnemyKind::MiniBoss)), arrived);
+    }
+}
+
+TEST_F(Campaign, TheLastKillSlowsTimeForAMomentAndRefusesThePause) {
+    Begin(1, 1);
+    Kill(EnemyKind::Normal);
+    game.Wait(0.25f);
+    EXPECT_FLOAT_EQ(TimeScale(), 0.2f);
+    EXPECT_FALSE(game.CanTap("pauseBtn"));
+    game.Wait(0.3f);
+    EXPECT_FLOAT_EQ(TimeScale(), 0.2f);
+    game.Wait(0.35f);
+    EXPECT_EQ(TimeScale(), 1);
 }
 
 TEST_F(Campaign, TheFirstOutcomeIsFinalAndALossStopsTheSpawning) {
@@ -220,12 +242,17 @@ TEST_F(Campaign, ATrialIgnoresTheEliteTabAndSavesNothing) {
         return firstEnemyHealth();
     };
     const SaveState before = Save();
-    EXPECT_EQ(trial(HardMode::Normal), trial(HardMode::Elite));
+    const float plainHealth = trial(HardMode::Normal);
+    EXPECT_EQ(trial(HardMode::Elite), plainHealth);
     Win(OnWinTryGame);
     PostEvent<OnShowMainMenu>();
     EXPECT_EQ(game.TimesPosted(OnWinCampaignMode), 0);
     EXPECT_EQ(Save().playerHeroInfor, before.playerHeroInfor);
     EXPECT_EQ(Save().campaignLevels, before.campaignLevels);
+
+    Rng() = Random();
+    Controller().PlayLevel(1);
+    EXPECT_EQ(firstEnemyHealth(), 2 * plainHealth) << "the level after a trial goes by the campaign's own tab";
 }
 
 TEST_F(Campaign, ChestsOpenInOrderAndOnlyWithEnoughStars) {

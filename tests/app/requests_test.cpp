@@ -1,0 +1,81 @@
+// A key, sound, picture or effect that is missing is fatal only once it is asked for, which may be deep in a late
+// fight. So these tests read the game's sources and ask for everything that is named there.
+
+#include <filesystem>
+#include <set>
+
+#include "core/pools/pool_keys.h"
+#include "core/pools/templates.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/platform/files.h"
+#include "engine/render/atlas.h"
+#include "engine/render/effect_data.h"
+#include "support/game_test.h"
+
+namespace ember {
+namespace {
+
+using Names = std::set<std::string>;
+
+/// The lines of all sources, without their comments.
+std::vector<std::string> SourceLines() {
+    std::vector<std::string> lines;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(EMBERWAKE_SOURCES)) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+        std::istringstream text(ReadFile(file.path()).value());
+        for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, line.find("//")));
+    }
+    return lines;
+}
+
+/// Every name that directly follows `lead`. The names of assets may hold a path.
+Names NamesAfter(std::string_view lead) {
+    static const std::vector<std::string> lines = SourceLines();
+    const auto isInName = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '/' || c == '#'; };
+    Names names;
+    for (const std::string& line : lines) {
+        for (size_t at = line.find(lead); at != std::string::npos; at = line.find(lead, at + 1)) {
+            const auto begin = line.begin() + at + lead.size();
+            names.emplace(begin, std::find_if_not(begin, line.end(), isInName));
+        }
+    }
+    return names;
+}
+
+template <NamedEnum Key>
+void ExpectTemplates(std::string_view lead) {
+    const Names requested = NamesAfter(lead);
+    EXPECT_FALSE(requested.empty()) << lead;
+    for (const std::string& name : requested) {
+        EXPECT_TRUE(name == "None" || Templates::Has(ParseEnum<Key>(name).value())) << lead << name;
+    }
+}
+
+using Requests = GameTest;
+
+TEST_F(Requests, EveryPoolKeyHasItsTemplate) {
+    ExpectTemplates<EffectType>("EffectType::");
+    ExpectTemplates<EnemyObjType>("EnemyObjType::");
+    ExpectTemplates<PlayerCompositeType>("PlayerCompositeType::");
+    ExpectTemplates<UiItemType>("UiItemType::");
+    for (const EnemyInfor& row : ShippedTables().enemyData.infors) EXPECT_TRUE(Templates::Has(row.type)) << row.name;
+}
+
+// Every `AudioType` is looked up at launch, so only the sounds that go by a name are left.
+TEST(RequestsByName, EverySoundHasItsClip) {
+    for (const char* lead : {"Audio(\"", "AudioClip(\"", "Sound(\"", "Sound = \""}) {
+        for (const std::string& name : NamesAfter(lead)) EXPECT_NO_THROW(FindSound(name)) << name;
+    }
+}
+
+TEST(RequestsByName, EveryPictureAndEffectExists) {
+    const std::vector<std::string> effects = AllEffects();
+    for (const std::string& name : NamesAfter("\"")) {
+        const size_t mark = name.find('#');
+        if (mark == std::string::npos || mark == 0 || mark + 1 == name.size()) continue;
+        EXPECT_TRUE(std::ranges::count(effects, name) > 0 || HasPicture(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace ember
