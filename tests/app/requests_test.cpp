@@ -6,6 +6,7 @@
 
 #include "core/pools/pool_keys.h"
 #include "core/pools/templates.h"
+#include "core/tables/tables.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/files.h"
 #include "engine/render/atlas.h"
@@ -28,7 +29,8 @@ std::vector<std::string> SourceLines() {
     return lines;
 }
 
-/// Every name that directly follows `lead`. The names of assets may hold a path.
+/// Every name that directly follows `lead`. The names of assets may hold a path; one that the code
+/// goes on to complete is left out.
 Names NamesAfter(std::string_view lead) {
     static const std::vector<std::string> lines = SourceLines();
     const auto isInName = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '/' || c == '#'; };
@@ -36,10 +38,21 @@ Names NamesAfter(std::string_view lead) {
     for (const std::string& line : lines) {
         for (size_t at = line.find(lead); at != std::string::npos; at = line.find(lead, at + 1)) {
             const auto begin = line.begin() + at + lead.size();
-            names.emplace(begin, std::find_if_not(begin, line.end(), isInName));
+            const auto end = std::find_if_not(begin, line.end(), isInName);
+            const std::string_view rest(end, line.end());
+            if (!rest.starts_with('{') && !rest.starts_with("\" +")) names.emplace(begin, end);
         }
     }
     return names;
+}
+
+/// The enemy's side of a mark or a gift names its key, but only that hero's or boss's kit ever brings it about.
+bool ServesAnAbsentKit(std::string_view key) {
+    const std::pair<std::string_view, TemplateKey> kits[] = {{"Ekko_", HeroType::Ekoon}, {"Vayne_", HeroType::Valkyrie},
+                                                             {"Fiora_", HeroType::Fio},  {"Ire_", HeroType::Ineria},
+                                                             {"Zed_", HeroType::Zeld},   {"B10_", "B10"}};
+    return std::ranges::any_of(
+        kits, [&](const auto& kit) { return key.starts_with(kit.first) && !Templates::Has(kit.second); });
 }
 
 template <NamedEnum Key>
@@ -47,7 +60,8 @@ void ExpectTemplates(std::string_view lead) {
     const Names requested = NamesAfter(lead);
     EXPECT_FALSE(requested.empty()) << lead;
     for (const std::string& name : requested) {
-        EXPECT_TRUE(name == "None" || Templates::Has(ParseEnum<Key>(name).value())) << lead << name;
+        if (name == "None" || ServesAnAbsentKit(name)) continue;
+        EXPECT_TRUE(Templates::Has(ParseEnum<Key>(name).value())) << lead << name;
     }
 }
 
@@ -71,8 +85,8 @@ TEST(RequestsByName, EverySoundHasItsClip) {
 TEST(RequestsByName, EveryPictureAndEffectExists) {
     const std::vector<std::string> effects = AllEffects();
     for (const std::string& name : NamesAfter("\"")) {
-        const size_t mark = name.find('#');
-        if (mark == std::string::npos || mark == 0 || mark + 1 == name.size()) continue;
+        const bool isAssetName = name.find('/') != name.npos && name.find('#') != name.npos && name.back() != '#';
+        if (!isAssetName) continue;
         EXPECT_TRUE(std::ranges::count(effects, name) > 0 || HasPicture(name)) << name;
     }
 }

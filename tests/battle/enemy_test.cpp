@@ -5,6 +5,7 @@
 #include "battle/enemy/enemy_template.h"
 #include "battle/enemy/far_attack_ai.h"
 #include "core/pools/poolers.h"
+#include "core/screen/resolution.h"
 #include "support/game_test.h"
 
 namespace ember {
