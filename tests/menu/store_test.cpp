@@ -242,6 +242,18 @@ TEST_F(Store, ThreeChestsADayEachAfterItsWait) {
     EXPECT_EQ(label(), "FREE");
 }
 
+TEST_F(Store, ANewDayInMidPlayBringsTheChestsBadgeBackToTheHomePage) {
+    const Object& badge = Page().freeChestBadges.front()->object;
+    Tap({"backBtn"});
+    for (int taken = 0; taken < kFreeChestsPerDay; ++taken) Save().TakeFreeChest(0);
+    DataConfig::Ins->CheckIsCanReward();
+    ASSERT_FALSE(badge.IsActive());
+
+    game.PassHours(24);
+    Tap({"questbtn", "backBtn"});
+    EXPECT_TRUE(badge.IsActive());
+}
+
 TEST_F(Store, OnlyTheFirstChestNeedsNoNetwork) {
     static struct : Web {
         bool IsReachable() const override { return false; }

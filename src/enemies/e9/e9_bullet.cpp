@@ -5,8 +5,8 @@
 namespace ember {
 namespace {
 
-constexpr float kRadius = 0.13f, kSeconds = 0.4f;
-constexpr float kUltRadius = 0.22f, kUltSeconds = 0.55f, kKnockBackSeconds = 1;
+constexpr float kRadius = 0.13f, kTimeExist = 0.4f;
+constexpr float kUltRadius = 0.22f, kKnockBackSeconds = 1;
 constexpr float kLobGravity = 0.8f, kLobSlope = 0.3f, kLobShare = 1.f / 3;
 constexpr float kMiniBossScale = 1.2f;
 
@@ -32,7 +32,7 @@ void E9_Bullet::OnInstance(float damage, bool isMB) {
     state = isUltBullet_ ? DamageState::KnockBack : DamageState::None;
     time = kKnockBackSeconds;
     directionOrValue = -object.LocalScale().x;
-    timeExist = isUltBullet_ ? kUltSeconds : kSeconds;
+    timeExist = kTimeExist;
     Fly({forward * speed, 0});
 }
 

@@ -173,7 +173,7 @@ void ShopItemUI::Update() {
 void ShopItemUI::CheckTime() {
     DataConfig& config = *DataConfig::Ins;
     const std::optional<int> wait = config.SecondsToReward();
-    // The chest's own timer stood still in every pause, and knows nothing of a new day.
+    // The chest's own timer stood still in every pause.
     if (wait == 0 && !config.isCanGetReward) config.CheckIsCanReward();
 
     if (config.isCanGetReward) {
