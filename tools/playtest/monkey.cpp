@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include "battle/fighter/fight.h"
 #include "core/save/game_manager.h"
 #include "core/save/save_invariants.h"
 #include "core/tables/tables.h"
@@ -39,9 +40,25 @@ public:
         input_.ReleaseKey(key);
     }
 
+    void Mash() {
+        const Key key = random_.Pick(kKeys);
+        if (key == Key::Escape) return PauseAWhile();
+        input_.PressKey(key);
+        game_.Wait(random_.Range(0, 0.2f));
+        // A move key often stays down while the others are pressed.
+        if ((key != Key::Left && key != Key::Right) || random_.Chance(0.5f)) input_.ReleaseKey(key);
+    }
+
     void Rest() { game_.Wait(random_.Range(kStepSeconds, 0.25f)); }
 
 private:
+    void PauseAWhile() {
+        if (!random_.Chance(0.1f) || !game_.CanTap("pauseBtn")) return;
+        game_.Tap("pauseBtn");
+        game_.Wait(random_.Range(0.3f, 3));
+        if (game_.CanTap("btnResume")) game_.Tap("btnResume");
+    }
+
     Vec2 Anywhere() { return ScreenSize() * Vec2{random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f)}; }
 
     Vec2 ReachableButton() {
@@ -91,9 +108,20 @@ void RunMonkey(Playtest& game, float seconds) {
     for (const double end = RealTime() + seconds; RealTime() < end;) {
         monkey.Act();
         monkey.Rest();
-        const std::vector<std::string> broken = BrokenInvariants(*GameManager::ins, ShippedTables());
-        if (!broken.empty()) Fatal("the save is broken after {:.1f} s: {}", RealTime(), broken.front());
+        CheckSave();
     }
+}
+
+void RunMasher(Playtest& game, float seconds) {
+    Monkey monkey(game);
+    for (const double end = RealTime() + seconds; RealTime() < end && Fight::ins->IsOpen();) monkey.Mash();
+    World::Current().Use<Input>().LoseFocus();
+    game.Step();
+}
+
+void CheckSave() {
+    const std::vector<std::string> broken = BrokenInvariants(*GameManager::ins, ShippedTables());
+    if (!broken.empty()) Fatal("the save is broken after {:.1f} s: {}", RealTime(), broken.front());
 }
 
 }  // namespace ember

@@ -8,6 +8,7 @@
 #include "playtest/fights.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
+#include "playtest/soak.h"
 #include "playtest/state.h"
 
 namespace ember {
@@ -54,6 +55,11 @@ private:
     std::string_view rest_;
 };
 
+void Soak(Playtest& game, Words& words) {
+    const float minutes = words.Number();
+    fmt::print("{}", RunSoak(game, minutes, words.Name<SoakStart>()).Report());
+}
+
 void StartFight(Playtest& game, Words& words) {
     const std::string_view kind = words.Word();
     if (kind == "campaign") return FightCampaign(game, words.Number<int>());
@@ -85,6 +91,7 @@ void RunCommand(Playtest& game, Words& words) {
     if (command == "close") return game.ClosePopups();
     if (command == "bot") return static_cast<void>(RunBot(game, words.Number()));
     if (command == "monkey") return RunMonkey(game, words.Number());
+    if (command == "soak") return Soak(game, words);
     if (command == "relaunch") return game.Relaunch(words.Done() ? 0 : words.Number());
     if (command == "state") return fmt::print("{}\n", TakeState(game));
     if (command == "shot") return game.Shot(std::string(words.Rest()));

@@ -57,6 +57,7 @@ public:
     /// Stops advancing the task and hands it over; null if it is not the scheduler's.
     std::unique_ptr<Task> Release(Task& task);
     void EndTasksOn(const Tracked& target);
+    int TaskCount() const { return static_cast<int>(tasks_.size()); }
     void Run(Phase phase) override;
 
 private:
