@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "menu/heroes/progress_rules.h"
 #include "menu/progress_test.h"
+#include "playtest/soak.h"
 
 namespace ember {
 namespace {
@@ -206,6 +207,15 @@ TEST_F(Overview, RandomShardsAreExchangedInBatchesAndCountTowardsEvolving) {
     for (const HeroEvolveInfor& hero : tables.evolveData.infors) heroShards += Held(hero.shardType);
     EXPECT_EQ(std::pair(heroShards, Held(OtherItemType::RandomShard)), std::pair(kShards, 0));
     EXPECT_EQ(TextOf("evolveBtn"), fmt::format("EVOLVE\n{}/{}", Held(growth.shardType), firstEvolve.shards));
+}
+
+TEST_F(Overview, EscapeClaimsTheRandomShardsShownAndLeaves) {
+    Stock(OtherItemType::RandomShard, 22);
+    for (const int left : {2, 0}) {
+        Tap({"overViewBtn", "otherBtn", "OtherItem", "useBtn"});
+        GoHome(game);
+        EXPECT_EQ(Held(OtherItemType::RandomShard), left);
+    }
 }
 
 TEST_F(Overview, ASummonedHeroIsChosenAsSupportAndWaitsOnTheBenchOfTheNextFight) {

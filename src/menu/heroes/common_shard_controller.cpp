@@ -85,10 +85,11 @@ CommonShardController& AddRandomShardPopup(Host page) {
 
     const auto action = [](float x) { return Place::Bottom({x, 0}, {240, 68}); };
     panel.claimBtn = AddButton(popup.content, "claimBtn", action(0), "CLAIM", ButtonStyle::Gold);
-    panel.claimBtn->onClick.Add(&panel, &CommonShardController::ClaimShard);
     panel.twoBtnGO = AddWidget(popup.content, "twoBtnGO");
-    AddButton(panel.twoBtnGO, "claim2Btn", action(-130), "CLAIM")
-        .onClick.Add(&panel, &CommonShardController::ClaimShard);
+    for (ButtonVfx* claim : {panel.claimBtn.Get(), &AddButton(panel.twoBtnGO, "claim2Btn", action(-130), "CLAIM")}) {
+        claim->keys = {Key::Escape};
+        claim->onClick.Add(&panel, &CommonShardController::ClaimShard);
+    }
     AddButton(panel.twoBtnGO, "continueBtn", action(130), "CONTINUE", ButtonStyle::Gold)
         .onClick.Add(&panel, &CommonShardController::Continue);
     return panel;
