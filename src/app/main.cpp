@@ -10,16 +10,17 @@ namespace ember {
 namespace {
 
 void Play() {
-    Window window("Emberwake", "app/icon#icon");
+    const std::string dataPath = UserDataPath("emberwake");
+    const std::string shapePath = dataPath + "window.txt";
+    Window window("Emberwake", "app/icon#icon", WindowShape::Load(shapePath));
     const AudioDevice audio;
     const SystemClock clock;
-    Game game({.dataPath = UserDataPath("emberwake"),
-               .clock = clock,
-               .seed = std::random_device()(),
-               .designSize = window.DesignSize()});
+    Game game(
+        {.dataPath = dataPath, .clock = clock, .seed = std::random_device()(), .designSize = window.DesignSize()});
     game.OpenLoadingScene();
     RunMainLoop(window, [] { World::Current().Step(); });
     game.Quit();
+    window.Shape().Save(shapePath);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "core/save/game_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/fatal.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "playtest/playtest.h"
 
@@ -36,6 +38,24 @@ Node Describe(const Entity& fighter, Node node) {
     return node;
 }
 
+/// The lettering that is too small to read and the buttons that are too small for a thumb.
+Node TooSmall() {
+    constexpr float kSmallestLetters = 18, kSmallestTarget = 60, kSlack = 0.5f;
+    Node found = Node::array();
+    for (const Widget* widget : VisibleWidgets()) {
+        const auto* text = dynamic_cast<const Text*>(widget);
+        if (text && !text->GetText().empty() && text->FontSize() < kSmallestLetters) {
+            found.push_back(fmt::format("{} at {}", text->GetText(), text->FontSize()));
+        }
+        const Vec2 size = widget->Size();
+        const bool isTarget = widget->blocksTouches && dynamic_cast<const Button*>(widget);
+        if (isTarget && std::min(size.x, size.y) < kSmallestTarget - kSlack) {
+            found.push_back(fmt::format("{} {}x{}", widget->object.name, size.x, size.y));
+        }
+    }
+    return found;
+}
+
 Node Snapshot(const Playtest& game) {
     const Fight& fight = *Fight::ins;
     Node state{{"mode", fight.IsOpen() || fight.IsDecided() ? NameOf(fight.Mode()) : "Menu"},
@@ -45,6 +65,7 @@ Node Snapshot(const Playtest& game) {
                {"events", Node::array()},
                {"texts", VisibleTexts()},
                {"buttons", VisibleButtons()},
+               {"tooSmall", TooSmall()},
                {"hero", nullptr},
                {"enemies", Node::array()}};
     for (const EventID id : game.RecentEvents()) state["events"].push_back(NameOf(id));

@@ -4,12 +4,14 @@
 
 namespace ember {
 
+class Skeleton;
+
 /// The slanted bar over an enemy's head. It drains to the left whichever way the enemy faces, and what a hit took
 /// lingers pale for a moment.
 class EnemyHealthBar final : public Drawable {
 public:
-    /// In units. The bar fades with `figure`.
-    EnemyHealthBar(Vec2 size, const Drawable& figure) : size_(size), figure_(figure) {}
+    /// In units. The bar fades with `figure`, and rises with it when an animation lifts it off its feet.
+    EnemyHealthBar(Vec2 size, const Skeleton& figure);
 
     /// Shows it, full.
     void Fill();
@@ -19,8 +21,11 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    float FigureHeight() const;
+
     Vec2 size_;
-    const Drawable& figure_;
+    const Skeleton& figure_;
+    float restingHeight_;
     float share_ = 1;
     float lingering_ = 1;
 };

@@ -5,9 +5,32 @@
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
 #include "core/pools/poolers.h"
+#include "core/screen/key_cap.h"
 #include "core/services/manager_ads.h"
+#include "engine/platform/input.h"
 
 namespace ember {
+namespace {
+
+/// A strip under the window that says what each key does.
+Widget& AddKeyLegend(Host window) {
+    using enum Key;
+    const std::pair<std::string_view, std::vector<Key>> uses[] = {
+        {"Move", {Left, Right}}, {"Jump", {Space}}, {"Attack", {A}},     {"Skills", {Q, W, E, R}},
+        {"Spell", {F}},          {"Mastery", {G}},  {"Swap hero", {Tab}}};
+    constexpr Vec2 kCell{128, 64};
+    Image& strip = AddPanel(window, "keyLegend", Place::Bottom({0, -112}, {940, 92}));
+    Layout& row = AddLayout(strip, "uses", Place::Fill(), Flow::Row(0));
+    for (const auto& [use, keys] : uses) {
+        Widget& cell = AddWidget(row, "use", Place::Center({0, 0}, kCell));
+        Layout& caps = AddLayout(cell, "keys", Place::TopBand(kCell.y / 2), Flow::Row(4));
+        for (const Key key : keys) AddKeyCap(caps, key);
+        AddText(cell, "name", Place::BottomBand(kCell.y / 2), use, theme::kLabel.Size(21).Tint(theme::kMuted));
+    }
+    return strip;
+}
+
+}  // namespace
 
 PauseManager::PauseManager(const Place& place) : Widget(place) {
     pauseBtn_ = AddIconButton(object, "pauseBtn", Place::TopRight({-20, -20}, {62, 60}), "ui/icons#pause");
@@ -16,6 +39,7 @@ PauseManager::PauseManager(const Place& place) : Widget(place) {
 
     pausePanel_ = AddPopup(object, "pausePanel", {520, 350}, "PAUSE");
     pausePanel_->closeBtn->Hide();
+    keyLegend_ = AddKeyLegend(pausePanel_->window);
     const Host content = pausePanel_->content;
     stageText_ = AddText(content, "stageText", Place::TopBand(52, 8), "", theme::kHeading.Tint(theme::kMuted));
 
@@ -43,6 +67,7 @@ void PauseManager::Pause() {
     if (!Fight::ins->IsOpen()) return;
     SetTimeScale(0);
     stageText_->SetText(Fight::ins->Controller().StageTitle());
+    keyLegend_->SetActive(World::Current().Use<Input>().HasKeyboard());
     pausePanel_->Show();
     ManagerAds::Ins->ShowBanner();
 }

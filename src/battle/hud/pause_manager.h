@@ -23,6 +23,7 @@ private:
     Ref<ButtonVfx> pauseBtn_;
     Ref<Popup> pausePanel_;
     Ref<Text> stageText_;
+    Ref<Widget> keyLegend_;
 };
 
 }  // namespace ember

@@ -17,18 +17,19 @@ struct ButtonLayout {
     std::vector<Key> keys;
 };
 
+/// All keep below the ground line, 180 up, where they hide no fighter.
 std::vector<ButtonLayout> Layouts() {
     using enum BattleButton;
-    return {{Left, {130, 90}, 116, "battle/hud#left", theme::kLilac, {Key::Left}},
-            {Right, {280, 90}, 116, "battle/hud#right", theme::kLilac, {Key::Right}},
-            {A, {-112, 96}, 134, "battle/hud#attack", theme::kGold, {Key::A}},
-            {Q, {-250, 60}, 82, "", kWhite, {Key::Q}},
-            {W, {-240, 158}, 82, "", kWhite, {Key::W}},
-            {E, {-162, 226}, 82, "", kWhite, {Key::E}},
-            {R, {-64, 236}, 82, "", kWhite, {Key::R}},
-            {Up, {-358, 58}, 82, "battle/hud#jump", theme::kLilac, {Key::Space, Key::Up}},
-            {Spell, {-462, 50}, 66, "", theme::kBlue, {Key::F}},
-            {Expert, {-546, 50}, 66, "battle/hud#mastery", theme::kGold, {Key::G}}};
+    return {{Left, {110, 88}, 116, "battle/hud#left", theme::kLilac, {Key::Left}},
+            {Right, {256, 88}, 116, "battle/hud#right", theme::kLilac, {Key::Right}},
+            {A, {-92, 88}, 134, "battle/hud#attack", theme::kGold, {Key::A}},
+            {Q, {-318, 134}, 78, "", kWhite, {Key::Q}},
+            {W, {-218, 134}, 78, "", kWhite, {Key::W}},
+            {E, {-318, 48}, 78, "", kWhite, {Key::E}},
+            {R, {-218, 48}, 78, "", kWhite, {Key::R}},
+            {Up, {-430, 72}, 100, "battle/hud#jump", theme::kLilac, {Key::Space, Key::Up}},
+            {Spell, {-542, 48}, 72, "", theme::kBlue, {Key::F}},
+            {Expert, {-634, 48}, 72, "battle/hud#mastery", theme::kGold, {Key::G}}};
 }
 
 Place PlaceOf(const ButtonLayout& layout) {

@@ -1,5 +1,6 @@
 #include "core/screen/buttons.h"
 
+#include "core/screen/key_cap.h"
 #include "core/screen/widgets.h"
 #include "core/services/audio_manager.h"
 #include "engine/platform/input.h"
@@ -29,22 +30,6 @@ void AddFace(ButtonVfx& button, const Place& strip, std::string_view text, std::
 }
 
 LabelStyle Lettering(float size) { return theme::kLabel.Face(Font::BoldItalic).Size(std::round(size)); }
-
-std::string KeyName(Key key) {
-    if (key <= Key::Z) return {static_cast<char>('A' + static_cast<int>(key) - static_cast<int>(Key::A))};
-    if (key <= Key::Digit0) return std::to_string((static_cast<int>(key) - static_cast<int>(Key::Z)) % 10);
-    switch (key) {
-        case Key::Return: return "ENTER";
-        case Key::Escape: return "ESC";
-        case Key::Tab: return "TAB";
-        case Key::Space: return "SPACE";
-        case Key::Left: return "LEFT";
-        case Key::Right: return "RIGHT";
-        case Key::Up: return "UP";
-        case Key::Down: return "DOWN";
-        default: return "BACK";
-    }
-}
 
 }  // namespace
 
@@ -122,14 +107,18 @@ RoundButton::RoundButton(const Place& place, std::string_view picture, Color acc
     coolDown->fillAmount = 0;
     ring = AddImage(object, "ring", Place::Fill(), "ui/frames#ring");
     coolDownText = AddText(coolDown, "coolDownText", Place::Fill(6), "", theme::kOutlined.Size(26));
-    keyName_ = AddText(object, "key", Place::BottomBand(20, -6), "", theme::kOutlined.Size(18).Tint(theme::kGold));
+    if (!keys.empty()) {
+        constexpr float kCapAngle = 140;
+        keyCap_ = AddKeyCap(object, keys.front(), Direction(kCapAngle) * diameter / 2.f);
+        keyCap_->Hide();
+    }
     SetAccent(accent);
 }
 
 void RoundButton::SetAccent(Color accent) { color = ring->color = accent; }
 
 void RoundButton::LateUpdate() {
-    if (!keys.empty() && World::Current().Use<Input>().KeysUsed()) keyName_->SetText(KeyName(keys.front()));
+    if (keyCap_) keyCap_->SetActive(World::Current().Use<Input>().HasKeyboard());
 }
 
 }  // namespace ember

@@ -54,8 +54,8 @@ public:
     explicit Tile(const Place& place, std::string_view picture = {}, std::string_view count = {});
 };
 
-/// A silent battle button: a disc, tinted by `color`, with a ring and an icon. Once the player has used the keyboard
-/// it shows the first of its `keys`.
+/// A silent battle button: a disc, tinted by `color`, with a ring and an icon. To a player with a keyboard it
+/// shows the first of its `keys`.
 class RoundButton : public Button {
 public:
     Ref<Image> icon;
@@ -70,7 +70,7 @@ public:
     void LateUpdate() override;
 
 private:
-    Ref<Text> keyName_;
+    Ref<Image> keyCap_;
 };
 
 }  // namespace ember

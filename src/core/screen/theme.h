@@ -22,7 +22,7 @@ inline constexpr Color kBlue = Color::Hex(0x58b7ff);
 inline constexpr LabelStyle kLabel{{.size = 24, .color = kPaper, .align = TextAlign::Center}};
 inline constexpr LabelStyle kCaption = kLabel.Size(19);
 /// For text over a picture.
-inline constexpr LabelStyle kOutlined = kLabel.Outline(2.5f);
+inline constexpr LabelStyle kOutlined = kLabel.Outline(2);
 inline constexpr LabelStyle kHeading = kLabel.Size(32).Face(Font::BoldItalic).Outline(2.5f);
 inline constexpr LabelStyle kTitle = kHeading.Size(46).Outline(3);
 /// Running text, from the top left of its rectangle.

@@ -1,6 +1,7 @@
 #include "core/services/manager_ads.h"
 
 #include "core/save/save_keys.h"
+#include "core/tables/data_config.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 
@@ -245,7 +246,9 @@ void ManagerAds::RateApp() { OpenStorePage("details?id=" + settings_.application
 void ManagerAds::MoreGame() { OpenStorePage("developer?id=" + settings_.ID_MORE); }
 
 void ManagerAds::OpenStorePage(const std::string& page) {
-    if (!settings_.storeHost.empty()) services_.web.Open(fmt::format("https://{}/{}", settings_.storeHost, page));
+    if (settings_.storeHost.empty())
+        return DataConfig::Toatse("This edition has no store page. Thank you for playing!");
+    services_.web.Open(fmt::format("https://{}/{}", settings_.storeHost, page));
 }
 
 }  // namespace ember

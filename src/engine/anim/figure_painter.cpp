@@ -8,7 +8,9 @@
 namespace ember {
 namespace {
 
-constexpr Vec2 kRimOffset{-1.2f, 1};
+/// The first lies toward the light; together they surround a figure.
+constexpr Vec2 kRimOffsets[] = {{-1.2f, 1}, {1.2f, 1}, {1.2f, -1}, {-1.2f, -1}};
+constexpr float kDarkRim = 0.2f;
 constexpr Color kShadow = Color::Hex(0x07050f, 0.62f);
 constexpr float kShadowFlatness = 0.18f;
 constexpr float kShadowFadeHeight = 420;
@@ -57,10 +59,17 @@ private:
     const float* Keyed(int slot) const { return &figure_.Channels()[rig_.SlotAt(slot)]; }
     Affine Frame(const Slot& slot) const { return BuiltFrame(rig_, figure_.Bones(), slot.bone) * slot.placement; }
 
-    /// The same pictures again, nudged toward the light.
+    /// The same pictures again, nudged toward the light. A dark rim is there to part a pale body from a pale sky, so it
+    /// goes all the way round.
     void DrawRim(int rim) {
-        const Affine nudged = placement_ * Affine::From(kRimOffset);
-        const Color light = figure_.GetSkin().colors[rig_.rimColor] * style_.tint.WithAlpha(1);
+        const Color color = figure_.GetSkin().colors[rig_.rimColor];
+        const bool isDark = std::max({color.r, color.g, color.b}) < kDarkRim;
+        for (const Vec2 offset : std::span(kRimOffsets, isDark ? std::size(kRimOffsets) : 1)) {
+            DrawNudged(rim, placement_ * Affine::From(offset), color * style_.tint.WithAlpha(1));
+        }
+    }
+
+    void DrawNudged(int rim, const Affine& nudged, Color light) {
         for (int slot = 0; slot < std::ssize(rig_.slots); ++slot) {
             const Picture* picture = rig_.slots[slot].rim == rim ? ShownPicture(figure_, slot) : nullptr;
             if (!picture) continue;

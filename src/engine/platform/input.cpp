@@ -52,9 +52,9 @@ void Input::Run(Phase phase) {
         events_.push_back(event);
         if (event.type == KeyDown) keysHeld_.push_back(event.key);
         if (event.type == KeyUp) std::erase(keysHeld_, event.key);
+        hasKeyboard_ |= event.type == KeyDown || event.finger == kMouseFinger;
     }
     waiting_.erase(waiting_.begin(), waiting_.begin() + std::ssize(events_));
-    keysUsed_ |= !keysHeld_.empty();
 }
 
 bool Input::Happened(InputEvent::Type type, Key key) const {

@@ -46,8 +46,8 @@ public:
     /// Whether it went down, or up, in this step.
     bool WasPressed(Key key) const { return Happened(InputEvent::Type::KeyDown, key); }
     bool WasReleased(Key key) const { return Happened(InputEvent::Type::KeyUp, key); }
-    /// Whether the player has pressed any key yet, and so has a keyboard.
-    bool KeysUsed() const { return keysUsed_; }
+    /// Whether the player has pressed a key or the mouse yet, and so sits at a keyboard.
+    bool HasKeyboard() const { return hasKeyboard_; }
 
     void Run(Phase phase) override;
 
@@ -67,7 +67,7 @@ private:
 
     std::vector<InputEvent> events_;
     std::vector<Key> keysHeld_;
-    bool keysUsed_ = false;
+    bool hasKeyboard_ = false;
 };
 
 }  // namespace ember

@@ -11,21 +11,20 @@
 namespace ember {
 namespace {
 
-constexpr int kSmallestWidth = 480;
-constexpr int kSmallestHeight = 270;
+constexpr unsigned kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
 static_assert(static_cast<int>(Key::Space) == SDL_SCANCODE_SPACE && static_cast<int>(Key::Up) == SDL_SCANCODE_UP);
 
 }  // namespace
 
-Window::Window(const char* title, std::string_view iconPicture)
-    : Display(title, kDesignWidth, kDesignHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
+Window::Window(const char* title, std::string_view iconPicture, const WindowShape& shape)
+    : Display(title, shape.width, shape.height, shape.isFullScreen ? kFlags | SDL_WINDOW_FULLSCREEN_DESKTOP : kFlags) {
     // The mouse is a finger of its own here, so neither may be mistaken for the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
     SDL_RenderSetVSync(Renderer(), 1);
-    SDL_SetWindowMinimumSize(Handle(), kSmallestWidth, kSmallestHeight);
+    SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.width, kSmallestWindow.height);
 
     const Picture& icon = FindPicture(iconPicture);
     const Bitmap sheet = Bitmap::Load(AssetPath(icon.atlas->sheets[icon.sheet]));
@@ -42,6 +41,12 @@ bool Window::PollEvents(Input& input) {
 }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(Handle()) & SDL_WINDOW_MINIMIZED; }
+
+WindowShape Window::Shape() const {
+    WindowShape shape{.isFullScreen = (SDL_GetWindowFlags(Handle()) & SDL_WINDOW_FULLSCREEN) != 0};
+    SDL_GetWindowSize(Handle(), &shape.width, &shape.height);
+    return shape;
+}
 
 void Window::Present(const DrawFunction& draw) {
     DrawFrame(draw);
@@ -81,14 +86,12 @@ void Window::Forward(const SDL_Event& event, Input& input) {
 }
 
 void Window::ToggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(Handle()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(Handle(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(Handle(), Shape().isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 Vec2 Window::Size() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(Handle(), &width, &height);
-    return {width, height};
+    const WindowShape shape = Shape();
+    return {shape.width, shape.height};
 }
 
 Vec2 Window::ToDesign(Vec2 windowPoint) const {

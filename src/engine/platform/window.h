@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/platform/display.h"
+#include "engine/platform/window_shape.h"
 
 union SDL_Event;
 
@@ -14,12 +15,13 @@ class Input;
 class Window : public Display {
 public:
     /// `iconPicture` names a baked picture.
-    Window(const char* title, std::string_view iconPicture);
+    Window(const char* title, std::string_view iconPicture, const WindowShape& shape = {});
 
     /// Passes what the player has done on to `input`. False once the window is closed or the process is told to end.
     bool PollEvents(Input& input);
 
     bool IsMinimised() const;
+    WindowShape Shape() const;
 
     void Present(const DrawFunction& draw);
 

@@ -45,6 +45,8 @@ public:
 
     /// The room that the letters take up.
     Vec2 TextSize() const { return Lines().Size(); }
+    /// The style's, or less if it had to shrink.
+    float FontSize() const { return Lines().fontSize; }
 
 protected:
     void DrawSelf(Painter& painter) const override;

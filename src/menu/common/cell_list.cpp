@@ -15,7 +15,19 @@ constexpr int kCellsPerStep = 12;  // Once the pauses are used up: a bag of hund
 
 CellList::CellList(const Place& place) : ScrollView(place, kGrid) {
     color = theme::kLilac;
-    emptyTxt = AddText(object, "emptyTxt", Place::Fill(36), "", theme::kLabel.Size(22).Tint(theme::kLilac).Wrapped());
+    Layout& column = AddLayout(object, "empty", Place::Fill(), Flow::Column(4));
+    empty_ = column;
+    Widget& emblem = AddWidget(column, "emblem", Place::Sized(190, 170));
+    AddWash(emblem, "glow", Place::Sized(400, 340), "ui/frames#glow", theme::kLilac.WithAlpha(0.45f));
+    emptyPicture_ = AddImage(emblem, "picture", Place::Fill(), {});
+    emptyTxt_ = AddText(column, "emptyTxt", Place::Sized(Size().x - 40, 64), "",
+                        theme::kLabel.Size(23).Tint(theme::kMuted).Wrapped());
+}
+
+void CellList::SetEmptyHint(std::string_view hint, std::string_view picture) {
+    emptyTxt_->SetText(hint);
+    emptyPicture_->SetPicture(picture);
+    emptyPicture_->object.Parent()->SetActive(!picture.empty());
 }
 
 void CellList::Deal(UiItemType key, int count, Dresser dress) {
@@ -30,7 +42,7 @@ void CellList::Rebuild(UiItemType key, int count, const Dresser& dress) {
 }
 
 Object& CellList::Append(UiItemType key, float seconds) {
-    emptyTxt->Hide();
+    empty_->Hide();
     Object& cell = UIItemPooller::ins->GetObject(key, content.object);
     if (seconds > 0) PopIn(cell.Get<Widget>(), seconds);
     return cell;
@@ -39,7 +51,7 @@ Object& CellList::Append(UiItemType key, float seconds) {
 void CellList::Clear() {
     animRoutine_.Stop();
     content.HideChildren();
-    emptyTxt->Show();
+    empty_->Show();
 }
 
 Routine CellList::SpawnAnimation(UiItemType key, int count, Dresser dress) {

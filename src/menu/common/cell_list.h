@@ -18,9 +18,11 @@ public:
 
     /// The pause after the first cell of `Deal`, in seconds. Each later one is shorter.
     float waitItemTime = 0.05f;
-    Ref<Text> emptyTxt;
 
     explicit CellList(const Place& place);
+
+    /// What stands in for the cells while there are none: a hint, under a picture if one is named.
+    void SetEmptyHint(std::string_view hint, std::string_view picture = {});
 
     /// Replaces the list from its top, one cell popping in after another.
     void Deal(UiItemType key, int count, Dresser dress);
@@ -43,6 +45,9 @@ public:
 private:
     Routine SpawnAnimation(UiItemType key, int count, Dresser dress);
 
+    Ref<Widget> empty_;
+    Ref<Image> emptyPicture_;
+    Ref<Text> emptyTxt_;
     RoutineHandle animRoutine_;
 };
 

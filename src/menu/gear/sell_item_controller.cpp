@@ -73,7 +73,7 @@ SellItemController& AddSellPanel(Host parent) {
     Image& tray = AddImage(parts, "tray", Place::Inset(10, 88, 10, 100), theme::kWellFrame);
     AddImage(tray, "coins", Place::Bottom({0, 16}, {170, 140}), "items/loot#coins4", kWhite.WithAlpha(0.2f));
     panel.content = AddWidget<CellList>(tray, "sellList", Place::Fill(3));
-    panel.content->emptyTxt->SetText("Tap the pieces you want to sell.");
+    panel.content->SetEmptyHint("Tap the pieces you want to sell.");
     panel.sellbtn =
         AddPriceButton(parts, "sellbtn", WorkbenchButton(), "ui/icons#coin", "+0", "SELL", ButtonStyle::Gold);
     panel.sellbtn->onClick.Add(&panel, &SellItemController::Sell);

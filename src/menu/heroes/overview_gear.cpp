@@ -37,7 +37,8 @@ void OverviewController::ShowInvenItem(Listing listing) {
         cell.SetSelected(cell.pInfor.p_index == itemSelected_);
         cell.onClick.Set(this, [this, &cell] { OnGearTapped(cell); });
     };
-    content->emptyTxt->SetText("No spare gear of this kind.\nGear drops in fights and comes out of chests.");
+    content->SetEmptyHint("No spare gear of this kind.\nGear drops in fights and comes out of chests.",
+                          "items/loot#chest_closed");
     if (listing == Listing::AtOnce) return content->Rebuild(UiItemType::InvenItem, std::ssize(pieces), dress);
 
     if (!pieces.empty()) itemSelected_ = pieces.front().p_index;

@@ -60,7 +60,7 @@ void OverviewController::ShowOtherItem(Listing listing) {
             ShowOtherSelection();
         });
     };
-    content->emptyTxt->SetText("No cards or shards yet.\nFights, chests and quests give them.");
+    content->SetEmptyHint("No cards or shards yet.\nFights, chests and quests give them.", "items/loot#exp_card");
     if (listing == Listing::AtOnce) {
         content->Rebuild(UiItemType::OtherItem, std::ssize(held), dress);
     } else {

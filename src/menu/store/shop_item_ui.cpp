@@ -50,8 +50,8 @@ void ShopItemUI::BuildCard() {
     const float stature = 0.68f * Size().x / artHeight;
     art_ = AddWidget<GoodsArt>(card, "art", Place::TopBand(artHeight, kRim, kRim), 0.14f, stature);
     title = AddText(art_, "title", Place::TopBand(40, 8, 10), "", theme::kHeading.Size(30));
-    description = AddText(card, "description", Place::BottomBand(80, kButtonHeight + 20, 16), "",
-                          theme::kLabel.Size(21).Face(Font::Regular).Wrapped());
+    description = AddText(card, "description", Place::BottomBand(80, kButtonHeight + 20, 12), "",
+                          theme::kLabel.Size(23).Face(Font::Regular).Wrapped());
     buyBtn = AddPriceButton(object, "buyBtn", Place::BottomBand(kButtonHeight, 14, 16), "ui/icons#gem", "");
     ownedMark_ = AddOwnedMark(object, buyBtn->GetPlace());
 }

@@ -2,6 +2,7 @@
 
 #include "core/pools/poolers.h"
 #include "core/tables/data_config.h"
+#include "menu/common/shares.h"
 #include "menu/shell/ui_controller.h"
 #include "menu/store/free_reward_popup.h"
 #include "menu/store/shop_item_ui.h"
@@ -61,18 +62,18 @@ void StoreController::ShowFreeChestReward(int gems) {
 }
 
 void BuildStorePage(Object& page) {
-    constexpr float kTabHeight = 64, kGap = 16, kThumbRoom = 14;
+    constexpr int kTabCount = 4;
+    constexpr float kTabHeight = 64, kTabGap = 14, kGap = 16, kThumbRoom = 14;
     constexpr float kTallestCard = 660, kCardShape = 0.5f;
 
     auto& store = page.Add<StoreController>();
     Widget& area = AddWidget(page, "area", Place::Inset(0, theme::kHeaderHeight + kGap, 0, kGap / 2));
-    Layout& tabs = AddLayout(area, "tabs", Place::TopBand(kTabHeight), Flow::Row(12));
-    const Place tab = Place::Sized(250, kTabHeight);
-    store.packBtn = AddTab(tabs, "packBtn", tab, "PACKS", "ui/icons#chest");
-    store.currenciesBtn = AddTab(tabs, "currenciesBtn", tab, "TREASURY", "ui/icons#gems");
-    store.herosBtn = AddTab(tabs, "herosBtn", tab, "HEROES", "ui/icons#helm");
-    store.shardBtn = AddTab(tabs, "shardBtn", tab, "SHARDS", "ui/icons#shard");
-    tabs.Arrange();
+    Widget& tabs = AddWidget(area, "tabs", Place::TopBand(kTabHeight, 0, theme::kMargin));
+    const auto tab = [](int index) { return share::Column(index, kTabCount, kTabGap); };
+    store.packBtn = AddTab(tabs, "packBtn", tab(0), "PACKS", "ui/icons#chest");
+    store.currenciesBtn = AddTab(tabs, "currenciesBtn", tab(1), "TREASURY", "ui/icons#gems");
+    store.herosBtn = AddTab(tabs, "herosBtn", tab(2), "HEROES", "ui/icons#helm");
+    store.shardBtn = AddTab(tabs, "shardBtn", tab(3), "SHARDS", "ui/icons#shard");
 
     store.scroller = AddScrollView(area, "scroller", Place::Inset(0, kTabHeight + kGap - kThumbRoom, 0, 0),
                                    Flow::Row(14).Padded(theme::kMargin));

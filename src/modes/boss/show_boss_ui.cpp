@@ -11,7 +11,7 @@
 namespace ember {
 namespace {
 
-constexpr float kStageHeight = 340, kFloorHeight = 40, kFigureScale = 0.7f;
+constexpr float kStageHeight = 340, kFloorHeight = 40, kTitleHeight = 54, kFigureScale = 0.6f;
 constexpr float kOvershoot = 1.15f, kGrowSeconds = 0.2f, kSettleSeconds = 0.1f;
 constexpr float kFirstSkillDelay = 1;
 constexpr int kShortestRest = 5, kLongestRest = 11;
@@ -53,8 +53,9 @@ void ShowBossUI::AddStage() {
     AddWidget(floor, "frameAnim").object.Add<Effect>("modes/boss#embers");
     bossAnim_ = AddFigure(floor, "bossAnim", Place::Sized(0, 0), kFigureScale);
 
-    bossNameTxt_ = AddText(stage, "bossNameTxt", Place::TopLeft({16, -8}, {380, 42}), "", theme::kHeading.Left());
-    Image& plate = AddImage(stage, "level", Place::TopRight({-10, -10}, {104, 42}), theme::kWellFrame);
+    AddWidget<Image>(stage, "titleBand", Place::TopBand(kTitleHeight), theme::kInk.WithAlpha(0.72f));
+    bossNameTxt_ = AddText(stage, "bossNameTxt", Place::TopLeft({16, -6}, {380, 42}), "", theme::kHeading.Left());
+    Image& plate = AddImage(stage, "level", Place::TopRight({-10, -6}, {104, 42}), theme::kWellFrame);
     bossLevelTxt_ = AddText(plate, "bossLevelTxt", Place::Fill(4), "", theme::kLabel.Size(26).Tint(theme::kGold));
     healthBarImage_ = AddBar(stage, "healthBarImage", Place::BottomBand(24, 5, 14), theme::kEmber);
     healthBossTxt_ = AddText(stage, "healthBossTxt", Place::BottomBand(26, 4), "", theme::kOutlined.Size(20));
@@ -63,7 +64,7 @@ void ShowBossUI::AddStage() {
 void ShowBossUI::AddRewardRow() {
     Layout& row = AddLayout(object, "rewards", Place::BottomBand(88, 96), Flow::Row(10));
     for (size_t i = 0; i < rewardTxts_.size(); ++i) {
-        auto& tile = AddWidget<Tile>(row, "reward", Place::Sized(92, 88), kRewardColumns[i].icon, "x0");
+        auto& tile = AddWidget<Tile>(row, "reward", Place::Sized(92, 88), kRewardColumns[i].icon);
         tile.blocksTouches = false;
         rewardTxts_[i] = tile.label;
     }
@@ -98,7 +99,9 @@ void ShowBossUI::SetUp() {
     healthBarImage_->fillAmount = slot.healthPercent;
     bossDescriptionTxt_->SetText(boss.inforDescription);
     for (size_t i = 0; i < rewardTxts_.size(); ++i) {
-        rewardTxts_[i]->SetText(fmt::format("x{}", slot.*kRewardColumns[i].amount));
+        const int amount = slot.*kRewardColumns[i].amount;
+        rewardTxts_[i]->SetText(fmt::format("x{}", amount));
+        rewardTxts_[i]->object.Parent()->SetActive(amount > 0);
     }
 
     bossAnim_->object.Get<Widget>().SetAnchoredPosition({0, row.xPosition});

@@ -19,10 +19,10 @@ constexpr Color kSideBar = Color::Hex(0x2f8fe8), kMainBar = Color::Hex(0xe09a22)
 
 DefenseModeUIController::DefenseModeUIController(Host hud) {
     ins = this;
-    turrets_ = AddWidget(hud, "turrets", Place::Top({0, -12}, {470, 104}));
-    AddGauge(TurretType::Left, Place::TopLeft({0, -12}, {52, 52}), Place::TopLeft({50, -25}, {146, 28}), kSideBar);
-    AddGauge(TurretType::Right, Place::TopRight({0, -12}, {52, 52}), Place::TopRight({-50, -25}, {146, 28}), kSideBar);
-    AddGauge(TurretType::Center, Place::Top({0, 0}, {78, 78}), Place::Bottom({0, 0}, {250, 32}), kMainBar);
+    turrets_ = AddWidget(hud, "turrets", Place::TopRight({-104, -12}, {716, 72}));
+    AddGauge(TurretType::Left, Place::Left({0, 0}, {52, 52}), Place::Left({44, 0}, {150, 28}), kSideBar);
+    AddGauge(TurretType::Right, Place::Left({522, 0}, {52, 52}), Place::Left({566, 0}, {150, 28}), kSideBar);
+    AddGauge(TurretType::Center, Place::Left({214, 0}, {72, 72}), Place::Left({276, 0}, {226, 34}), kMainBar);
     AddWaveBanner(hud);
 
     MakeCanvas(object, CanvasLayer::Results);
@@ -34,10 +34,10 @@ void DefenseModeUIController::AddGauge(TurretType type, const Place& portraitPla
     const bool isMain = type == TurretType::Center;
     Widget& group = AddWidget(turrets_, "gauge");
     Gauge& gauge = GaugeOf(type);
+    gauge.bar = AddWidget<HealthBar>(group, "health", barPlace, tint);
     gauge.portrait =
         AddFramedPortrait(group, "avatar", portraitPlace, theme::kPanel, isMain ? theme::kGold : theme::kBlue);
     gauge.portrait->Show(isMain ? kMainTurretRig : kSideTurretRig);
-    gauge.bar = AddWidget<HealthBar>(group, "health", barPlace, tint);
     gauge.text =
         AddText(gauge.bar, "healthTxt", Place::Inset(10, 0, 10, 0), "", theme::kOutlined.Size(isMain ? 21 : 18));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/main_loop.h"
+#include "engine/platform/window_shape.h"
+#include "support/temp_folder.h"
 
 namespace ember {
 namespace {
@@ -18,6 +20,21 @@ TEST(Screen, TheDesignGrowsToTheWindowWithinLimitsAndIsLetterboxedBeyond) {
     for (const auto& [window, design, box] : cases) {
         EXPECT_EQ(DesignSizeFor(window), design) << window.x;
         EXPECT_EQ(Letterbox(design, window), box) << window.x;
+    }
+}
+
+TEST(WindowShape, ComesBackAsItWasLeftUnlessItsFileMakesNoSense) {
+    const TempFolder folder;
+    const std::string path = folder.PathOf("window");
+    EXPECT_EQ(WindowShape::Load(path), WindowShape{});
+
+    const WindowShape wide{3440, 1440, true};
+    wide.Save(path);
+    EXPECT_EQ(WindowShape::Load(path), wide);
+
+    for (const char* text : {"", "1024 768", "0 0 0", "-800 600 0", "99999 720 0", "wide"}) {
+        folder.Write("window", text);
+        EXPECT_EQ(WindowShape::Load(path), WindowShape{}) << text;
     }
 }
 

@@ -1,0 +1,37 @@
+#include "core/screen/key_cap.h"
+
+#include "core/screen/widgets.h"
+
+namespace ember {
+namespace {
+
+constexpr float kHeight = 26, kPadding = 14;
+constexpr LabelStyle kLettering = theme::kLabel.Size(18).Tint(theme::kInk);
+
+std::string KeyName(Key key) {
+    if (key <= Key::Z) return {static_cast<char>('A' + static_cast<int>(key) - static_cast<int>(Key::A))};
+    if (key <= Key::Digit0) return std::to_string((static_cast<int>(key) - static_cast<int>(Key::Z)) % 10);
+    switch (key) {
+        case Key::Return: return "ENTER";
+        case Key::Escape: return "ESC";
+        case Key::Tab: return "TAB";
+        case Key::Space: return "SPACE";
+        case Key::Left: return "LEFT";
+        case Key::Right: return "RIGHT";
+        case Key::Up: return "UP";
+        case Key::Down: return "DOWN";
+        default: return "BACK";
+    }
+}
+
+}  // namespace
+
+Image& AddKeyCap(Host parent, Key key, Vec2 offset) {
+    const std::string name = KeyName(key);
+    const Vec2 size{std::max(kHeight, MeasureText(name, kLettering.letters) + kPadding), kHeight};
+    Image& cap = AddImage(parent, "keyCap", Place::Center(offset, size), "ui/frames#key_cap");
+    AddText(cap, "key", Place::Inset(0, 0, 0, 2), name, kLettering);
+    return cap;
+}
+
+}  // namespace ember
