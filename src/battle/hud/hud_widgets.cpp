@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kFlareScale = 1.35f, kFlareSeconds = 0.4f;
 constexpr float kLingerSeconds = 0.35f;
-constexpr float kWaitingIconOpacity = 0.45f;  // Dim enough for the number to be read over it.
+constexpr float kWaitingIconOpacity = 0.65f;  // Dim enough for the number to be read over it.
 
 }  // namespace
 

@@ -102,7 +102,7 @@ RoundButton::RoundButton(const Place& place, std::string_view picture, Color acc
     const float diameter = Size().x;
     AddImage(object, "rim", Place::Fill(-3), "ui/frames#thick_ring", theme::kInk.WithAlpha(0.75f));
     icon = AddImage(object, "icon", Place::Fill(diameter * 0.18f), picture);
-    coolDown = AddImage(object, "coolDown", Place::Fill(), "ui/frames#circle", theme::kInk.WithAlpha(0.78f));
+    coolDown = AddImage(object, "coolDown", Place::Fill(), "ui/frames#circle", theme::kInk.WithAlpha(0.66f));
     coolDown->fillMode = FillMode::Anticlockwise;
     coolDown->fillAmount = 0;
     ring = AddImage(object, "ring", Place::Fill(), "ui/frames#ring");

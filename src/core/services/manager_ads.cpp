@@ -246,8 +246,7 @@ void ManagerAds::RateApp() { OpenStorePage("details?id=" + settings_.application
 void ManagerAds::MoreGame() { OpenStorePage("developer?id=" + settings_.ID_MORE); }
 
 void ManagerAds::OpenStorePage(const std::string& page) {
-    if (settings_.storeHost.empty())
-        return DataConfig::Toatse("This edition has no store page. Thank you for playing!");
+    if (settings_.storeHost.empty()) return DataConfig::Toatse("This edition has no store page");
     services_.web.Open(fmt::format("https://{}/{}", settings_.storeHost, page));
 }
 

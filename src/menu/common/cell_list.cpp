@@ -19,7 +19,7 @@ CellList::CellList(const Place& place) : ScrollView(place, kGrid) {
     empty_ = column;
     Widget& emblem = AddWidget(column, "emblem", Place::Sized(190, 170));
     AddWash(emblem, "glow", Place::Sized(400, 340), "ui/frames#glow", theme::kLilac.WithAlpha(0.45f));
-    emptyPicture_ = AddImage(emblem, "picture", Place::Fill(), {});
+    emptyPicture_ = AddImage(emblem, "picture", Place::Fill(), {}, theme::kLilac);  // Dim, unlike a prize.
     emptyTxt_ = AddText(column, "emptyTxt", Place::Sized(Size().x - 40, 64), "",
                         theme::kLabel.Size(23).Tint(theme::kMuted).Wrapped());
 }

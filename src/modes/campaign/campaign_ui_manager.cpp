@@ -10,11 +10,11 @@ namespace ember {
 static constexpr float kProgressSeconds = 0.25f;
 
 CampaignUIManager::CampaignUIManager(Host hud) {
-    Image& counter = AddImage(hud, "killCounter", Place::Top({0, -16}, {190, 62}), theme::kWellFrame);
+    Image& counter = AddImage(hud, "killCounter", Place::Top({0, -16}, {190, 56}), theme::kWellFrame);
     counter_ = counter;
     AddImage(counter, "skull", Place::Left({12, 0}, {38, 38}), "ui/icons#skull", theme::kEmber);
-    enemieTxt_ = AddText(counter, "enemieTxt", Place::Inset(56, 8, 14, 22), "", theme::kLabel.Size(27));
-    progress_ = AddBar(counter, "progress", Place::BottomRight({-14, 10}, {120, 11}), theme::kEmber);
+    enemieTxt_ = AddText(counter, "enemieTxt", Place::Inset(56, 0, 14, 0), "", theme::kLabel.Size(27));
+    progress_ = AddBar(counter, "progress", Place::Bottom({-4, -8}, {166, 13}), theme::kEmber);
 
     MakeCanvas(object, CanvasLayer::Results);
     winUI_ = AddWidget<CampaignWinUI>(object, "winUI");
