@@ -25,7 +25,7 @@ constexpr int kStepsPerMinute = 60 * kStepsPerSecond;
 constexpr int kStepsBetweenPictures = 5 * kStepsPerMinute, kStepsBetweenCounts = 120;
 constexpr float kLongestWayHome = 45, kGlance = 0.4f, kComesToRest = 6;
 constexpr float kRoundSeconds = 15, kDamageGrowth = 2;
-constexpr int kMostRounds = 40;
+constexpr int kMostRounds = 40, kLongestRun = 5;
 constexpr float kClockJumps[] = {0, 0, 0.01f, 0.2f, 3, 9.5f, 23.99f, 24, 49, 24 * 400, -0.5f, -30};
 
 std::vector<Button*> ReachableButtons() {
@@ -105,34 +105,40 @@ private:
         CheckSave();
 
         if (random_.Chance(0.15f)) game_.PassHours(random_.Pick(kClockJumps));
-        if (random_.Chance(0.1f)) Relaunch();
+        if (random_.Chance(UIController::ins->IsRunning() ? 0.1f : 0.3f)) Relaunch();
         if (random_.Chance(0.3f)) Rest();
     }
 
     void Fiddle(float seconds) { random_.Chance(0.5f) ? RunMonkey(game_, seconds) : Explore(seconds); }
 
-    /// Taps what has been pressed least, or lingers near its last tap. That leads to corners which chance seldom finds.
+    /// Leans toward what has been pressed least, and takes a whole list for one button, of which it taps a few cells.
+    /// That leads to corners which chance seldom finds.
     void Explore(float seconds) {
-        std::string last;
         const auto presses = [this](const Button* button) { return census_.Presses(*button); };
-        const auto distance = [&last](const Button* button) {
-            const std::string path = PathOf(button->object);
-            return last.end() - std::ranges::mismatch(last, path).in1;
-        };
-        for (const double end = RealTime() + seconds; RealTime() < end;
-             game_.Wait(random_.Range(kStepSeconds, kGlance))) {
-            std::vector<Button*> buttons = ReachableButtons();
-            if (buttons.empty()) continue;
-            random_.Shuffle(buttons);
-            const float roll = random_.Value();
-            const Button* button = roll < 0.4f   ? std::ranges::min(buttons, {}, presses)
-                                   : roll < 0.8f ? std::ranges::min(buttons, {}, distance)
-                                                 : buttons.front();
-            last = PathOf(button->object);
-            game_.TapAt(ScreenCenter(*button));
+        for (const double end = RealTime() + seconds; RealTime() < end; Glance()) {
+            std::map<std::string, const Button*> byPath;
+            for (const Button* button : ReachableButtons()) byPath[PathOf(button->object)] = button;
+            std::vector<const Button*> choices;
+            for (const auto& [path, button] : byPath) choices.push_back(button);
+            if (choices.empty()) continue;
+
+            random_.Shuffle(choices);
+            choices.resize(random_.Between(1, std::ssize(choices)));
+            TapSome(PathOf(std::ranges::min(choices, {}, presses)->object));
             CheckSave();
         }
     }
+
+    void TapSome(const std::string& path) {
+        for (int tapped = 0, wanted = random_.Between(1, kLongestRun); tapped < wanted; ++tapped, Glance()) {
+            std::vector<Button*> cells = ReachableButtons();
+            std::erase_if(cells, [&](const Button* button) { return PathOf(button->object) != path; });
+            if (cells.empty()) return;
+            game_.TapAt(ScreenCenter(*random_.Pick(cells)));
+        }
+    }
+
+    void Glance() { game_.Wait(random_.Range(kStepSeconds, kGlance)); }
 
     void StartFight() {
         GoHome(game_);
@@ -187,6 +193,7 @@ private:
         }
         if (random_.Chance(0.75f)) FightToTheEnd(isHelped);
         // The panel's own buttons, or the pause's.
+        if (random_.Chance(0.5f)) game_.Wait(random_.Range(0, kComesToRest));
         if (random_.Chance(0.6f)) Fiddle(random_.Range(0, 8));
     }
 
