@@ -1,5 +1,6 @@
 #include "playtest/watchdog.h"
 
+#include "battle/enemy/enemy_ai.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/fighter/entity_play_animation.h"
 #include "battle/fighter/fight.h"
@@ -22,7 +23,7 @@ namespace ember {
 namespace {
 
 // How long a state may last, in seconds.
-constexpr float kMoment = 0.1f, kShortWhile = 5, kLongWhile = 20, kAge = 60;
+constexpr float kMoment = 0.1f, kShortWhile = 3, kLongWhile = 10, kAge = 20;
 
 constexpr int kStepsBetweenDrawings = 19;
 constexpr float kGroundSlack = 1;
@@ -76,7 +77,9 @@ void Watchdog::Check() {
         DryPainter painter;
         DrawWorld(painter);
     }
-    if (TimeScale() == 0 && ShowsPausePanel()) return;
+    const bool isPaused = ShowsPausePanel();
+    if (isPaused && TimeScale() == 0) return;
+    Limit("the game runs behind the pause panel", isPaused, kShortWhile);
     CheckFlow();
     if (Fight::ins->IsOpen()) {
         CheckHero();
@@ -108,6 +111,7 @@ void Watchdog::CheckHero() {
     Limit("the hero's skills are locked", status.isLockSkill, kLongWhile, &hero);
     Limit("the hero does not land", !status.isGrounded || status.isJump, kLongWhile, &hero);
     Limit("the hero cannot be hurt", hero.GetImmotalStatus(), kLongWhile, &hero);
+    Limit("the hero keeps his guard", hero.decreaseDamage > 0 || status.isAlpha, kAge, &hero);
     Limit("the hero is invisible", hero.anim->skeleAnim->color.a < 1, kLongWhile, &hero);
     Limit("the hero is off the field", !IsOnField(hero), kShortWhile, &hero);
     Limit("the hero lives without health", !hero.isDeath && !(status.curHealth > 0), kMoment, &hero);
@@ -123,6 +127,7 @@ void Watchdog::CheckEnemies() {
         Limit("an enemy cannot be hurt", enemy->status.isImmortal || !enemy->col_obj->IsActive(), kLongWhile, subject);
         Limit("an enemy does not land", enemy->isThrownAway, kLongWhile, subject);
         Limit("an enemy's move does not end", enemy->status.isUsingSkill, kAge, subject);
+        Limit("an enemy does not act", !enemy->ai->IsRunning(), kAge, subject);
         Limit("an enemy is off the field", !IsOnField(*enemy), kAge, subject);
     }
 }
