@@ -31,7 +31,7 @@ OnPlayManager::OnPlayManager() {
         modePanels_[static_cast<size_t>(mode)] = AddWidget(object, std::string(NameOf(mode))).object;
     }
     heroPlate_ = AddWidget<HeroPlate>(object, "heroPlate", Place::TopLeft({14, -14}, {380, 180}));
-    bossBar_ = AddWidget<BossBar>(object, "bossHealthGO", Place::Top({0, -84}, {520, 68}));
+    bossBar_ = AddWidget<BossBar>(object, "bossHealthGO", Place::Top({0, -90}, {520, 68}));
     skillPanel_ = AddWidget<SkillPanel>(object, "skillPanel");
     pause_ = AddWidget<PauseManager>(object, "pause");
     heroPlate_->swapBtn->onDown.Add(this, &OnPlayManager::SwapHero);
