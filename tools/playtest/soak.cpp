@@ -228,7 +228,7 @@ private:
     }
 
     void Relaunch() {
-        // Quitting pays what an open panel still owes.
+        // Quitting would pay what an open panel still owes, and so change the save.
         PendingRewards::GrantAll();
         const SaveState before = Save();
         doing_ = "relaunching " + doing_;

@@ -14,7 +14,7 @@ EMBER_ENUM(SoakStart, fresh, rich)
 /// relaunches at any moment and a clock that jumps. Whatever goes wrong is a `FatalError` that says when and in what.
 Tally RunSoak(Playtest& game, float minutes, SoakStart start);
 
-/// Backs out of whatever is on screen, by Escape alone where that is enough. Fatal if that never gets home.
+/// Backs out of whatever is on screen, by the buttons that take Escape. Fatal if they never lead home.
 void GoHome(Playtest& game);
 
 }  // namespace ember

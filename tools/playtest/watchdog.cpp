@@ -26,7 +26,7 @@ namespace {
 constexpr float kMoment = 0.1f, kShortWhile = 3, kLongWhile = 10, kAge = 20;
 
 constexpr int kStepsBetweenDrawings = 19;
-constexpr float kGroundSlack = 1;
+constexpr float kFieldSlack = 1;
 constexpr int kMostOfOneKind = 400, kMostComponents = 32, kMostTimersAtRest = 100;
 
 /// Drawing without pixels still looks up every picture, and is cheap enough to do several times a second.
@@ -66,7 +66,7 @@ bool ShowsResult() {
 bool IsOnField(const Entity& fighter) {
     const Resolution& field = *Resolution::Ins;
     const Vec2 at = fighter.object.Position();
-    return std::abs(at.x) < field.maxSizeX + kGroundSlack && at.y > field.groundY - kGroundSlack &&
+    return std::abs(at.x) < field.maxSizeX + kFieldSlack && at.y > field.groundY - kFieldSlack &&
            at.y < field.camSize.y;
 }
 
@@ -142,15 +142,14 @@ void Watchdog::Limit(std::string_view what, bool holds, float seconds, const voi
 void Watchdog::CheckAtRest() {
     std::map<std::string, int> kinds;
     ForEachObject([&](const Object& object) {
-        const bool isPooled = object.Find<ItemPoolController>(), isWidget = object.FindInParents<Widget>();
-        if (object.IsActive() && !isWidget && (isPooled || object.Find<Entity>()))
-            Fatal("{} is left over from a fight", PathOf(object));
-        if (object.Find<Entity>() && !isPooled) Fatal("{} outlives its fight", PathOf(object));
-        if (std::ssize(object.Components()) > kMostComponents) Fatal("components pile up on {}", PathOf(object));
+        const std::string path = PathOf(object);
+        const bool isPooled = object.FindInParents<ItemPoolController>();
+        const bool isCell = isPooled && object.FindInParents<Widget>();
+        if (isPooled && !isCell && object.IsActive()) Fatal("{} is left over from a fight", path);
+        if (!isPooled && object.Find<Entity>()) Fatal("{} outlives its fight", path);
+        if (std::ssize(object.Components()) > kMostComponents) Fatal("components pile up on {}", path);
         // A list has as many cells as the player has things.
-        if (!(isPooled && isWidget) && !(object.Parent() && object.Parent()->FindInParents<ItemPoolController>()) &&
-            ++kinds[PathOf(object)] > kMostOfOneKind)
-            Fatal("{} piles up", PathOf(object));
+        if (!isCell && ++kinds[path] > kMostOfOneKind) Fatal("{} piles up", path);
     });
     const int timers = World::Current().Use<Scheduler>().TaskCount();
     if (timers > kMostTimersAtRest) Fatal("{} timers have piled up", timers);
