@@ -14,14 +14,18 @@ namespace {
 
 constexpr int kStepsPerDecision = 6;
 constexpr float kMeleeReach = 0.9f;
+constexpr float kDeepInBody = 0.3f;
 constexpr float kShootingReach = 4;
 constexpr float kStandingReachUp = 1.5f;
-constexpr float kLowHealth = 0.3f;
+constexpr float kLowHealth = 0.3f, kHurtHealth = 0.6f;
 
 bool Shoots(HeroType hero) {
     using enum HeroType;
     return hero == Ashen || hero == Lucy || hero == KraJin || hero == Valkyrie || hero == JinX;
 }
+
+/// A skill that only mends, and would waste a healthy hero's time.
+bool Rests(HeroType hero, Skill skill) { return hero == HeroType::MasterYin && skill == Skill::W; }
 
 /// The two thumbs: one stays on a move button, the other taps.
 class Bot {
@@ -38,7 +42,9 @@ public:
         const float toward = Sign(body.Center().x - at.x);
         const float gap = std::max(body.min.x - at.x, at.x - body.max.x);
         const bool inReach = gap < (Shoots(hero->infor.heroType) ? kShootingReach : kMeleeReach);
-        if (!inReach || toward != hero->Facing()) return Walk(toward);
+        // Turning for the middle of a body that is all around would overshoot it again and again.
+        const bool isFacingIt = toward == hero->Facing() || gap < -kDeepInBody;
+        if (!inReach || !isFacingIt) return Walk(toward);
 
         Walk(0);
         Tap(body.min.y > at.y + kStandingReachUp && hero->status.isGrounded ? "Up" : ChooseAttack(*hero));
@@ -55,6 +61,7 @@ private:
 
         constexpr const char* kButtons[] = {"Q", "W", "E", "R"};
         for (const Skill skill : {Skill::R, Skill::E, Skill::Q, Skill::W}) {
+            if (Rests(hero.infor.heroType, skill) && hero.GetCurPercentHealth() > kHurtHealth) continue;
             if (panel.IsCanUseSkill(skill) && !hero.status.isLockSkill) return kButtons[IndexOf(skill)];
         }
         return "A";
@@ -87,18 +94,26 @@ private:
 
 }  // namespace
 
-std::optional<Outcome> RunBot(Playtest& game, float seconds) {
+std::optional<Outcome> RunBot(Playtest& game, float seconds) { return RunBout(game, seconds).outcome; }
+
+Bout RunBout(Playtest& game, float seconds) {
+    constexpr float kDecisionSeconds = kStepsPerDecision * kStepSeconds;
     const int wins = ResultsAnnounced(game, Outcome::Win), losses = ResultsAnnounced(game, Outcome::Loss);
     Bot bot(game);
-    std::optional<Outcome> outcome;
-    for (long steps = std::lround(seconds * kStepsPerSecond); steps > 0 && !outcome; steps -= kStepsPerDecision) {
+    Bout bout;
+    for (long steps = std::lround(seconds * kStepsPerSecond); steps > 0 && !bout.outcome; steps -= kStepsPerDecision) {
+        const bool wasOpen = Fight::ins->IsOpen();
         bot.Decide();
-        game.Wait(kStepsPerDecision * kStepSeconds);
-        if (ResultsAnnounced(game, Outcome::Win) > wins) outcome = Outcome::Win;
-        if (ResultsAnnounced(game, Outcome::Loss) > losses) outcome = Outcome::Loss;
+        game.Wait(kDecisionSeconds);
+        if (const Player* hero = PlayerManager::ins->p.Get(); hero && wasOpen) {
+            bout.seconds += kDecisionSeconds;
+            bout.health = Clamp01(hero->GetCurPercentHealth());
+        }
+        if (ResultsAnnounced(game, Outcome::Win) > wins) bout.outcome = Outcome::Win;
+        if (ResultsAnnounced(game, Outcome::Loss) > losses) bout.outcome = Outcome::Loss;
     }
     game.ReleaseAll();
-    return outcome;
+    return bout;
 }
 
 }  // namespace ember

@@ -12,4 +12,14 @@ class Playtest;
 /// is announced. Gives nothing if the time runs out first.
 std::optional<Outcome> RunBot(Playtest& game, float seconds);
 
+/// How a fight went for the bot.
+struct Bout {
+    std::optional<Outcome> outcome;
+    float seconds = 0;  ///< Until it was decided, without the wait for the result panel.
+    float health = 0;   ///< The hero's share at that moment.
+};
+
+/// `RunBot`, measured.
+Bout RunBout(Playtest& game, float seconds);
+
 }  // namespace ember

@@ -5,6 +5,7 @@
 
 #include "engine/base/fatal.h"
 #include "playtest/bot.h"
+#include "playtest/career.h"
 #include "playtest/fights.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
@@ -81,6 +82,19 @@ void ChooseHero(std::string_view name) {
     ChooseTeam(*hero);
 }
 
+void PrintBout(const Bout& bout) {
+    const char* outcome = !bout.outcome ? "undecided" : bout.outcome == Outcome::Win ? "won" : "lost";
+    fmt::print("{} after {:.0f} s with {:.0f}% health\n", outcome, bout.seconds, bout.health * 100);
+}
+
+void PrintCareer(Playtest& game, Words& words) {
+    const int lastLevel = words.Number<int>();
+    RunCareer(game, lastLevel, words.Done() ? Habit::Spends : words.Name<Habit>(), [](const LevelRecord& record) {
+        fmt::print("{}\n", Describe(record));
+        std::fflush(stdout);
+    });
+}
+
 void RunCommand(Playtest& game, Words& words) {
     const std::string_view command = words.Word();
     if (command == "wait") return game.Wait(words.Number());
@@ -90,6 +104,8 @@ void RunCommand(Playtest& game, Words& words) {
     if (command == "fight") return StartFight(game, words);
     if (command == "close") return game.ClosePopups();
     if (command == "bot") return static_cast<void>(RunBot(game, words.Number()));
+    if (command == "bout") return PrintBout(RunBout(game, words.Number()));
+    if (command == "career") return PrintCareer(game, words);
     if (command == "monkey") return RunMonkey(game, words.Number());
     if (command == "soak") return Soak(game, words);
     if (command == "relaunch") return game.Relaunch(words.Done() ? 0 : words.Number());
