@@ -4,7 +4,7 @@
 
 namespace ember::bake {
 
-/// Turns X.svg into the sheets X.0.png, X.1.png... and their index, X.atlas.
+/// Turns X.svg into X.texels, in which each picture is compressed by itself, and its index, X.atlas.
 void BakeAtlas(Job& job);
 
 }  // namespace ember::bake

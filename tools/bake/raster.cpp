@@ -1,7 +1,6 @@
 #include "bake/raster.h"
 
 #include <librsvg/rsvg.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -113,15 +112,6 @@ Raster PaintTrimmed(const Drawing& drawing, int maxSide) {
     throw std::runtime_error("its filter has no edge; give it a data-box");
 }
 
-uint32_t Unpremultiply(uint32_t texel) {
-    const uint32_t alpha = texel >> 24;
-    if (alpha == 0 || alpha == 255) return texel;
-    const auto channel = [&](int shift) {
-        return std::min(255u, ((texel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
-    };
-    return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
-
 }  // namespace
 
 Raster Rasterize(const Drawing& drawing, int maxSide, const Path& file) try {
@@ -129,22 +119,6 @@ Raster Rasterize(const Drawing& drawing, int maxSide, const Path& file) try {
     return PaintTrimmed(drawing, maxSide);
 } catch (const std::runtime_error& error) {
     Fail(file, drawing.line, fmt::format("picture '{}': {}", drawing.id, error.what()));
-}
-
-std::string EncodePng(Bitmap bitmap) {
-    std::ranges::transform(bitmap.texels, bitmap.texels.begin(), Unpremultiply);
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(bitmap.width),
-                    .height = static_cast<png_uint_32>(bitmap.height),
-                    .format = PNG_FORMAT_BGRA,
-                    .flags = PNG_IMAGE_FLAG_FAST};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.texels.data(), 0, nullptr)) {
-        throw std::runtime_error(image.message);
-    }
-    bytes.resize(size);
-    return bytes;
 }
 
 }  // namespace ember::bake

@@ -26,7 +26,4 @@ struct Raster {
 /// Paints the drawing, trimmed to what shows. Its scale is lowered if a side would pass `maxSide` texels.
 Raster Rasterize(const Drawing& drawing, int maxSide, const Path& file);
 
-/// The bitmap as a PNG file with straight alpha.
-std::string EncodePng(Bitmap bitmap);
-
 }  // namespace ember::bake

@@ -1,12 +1,12 @@
 #include "bench/measure.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
-#include "engine/scene/component.h"
+#include "core/pools/item_pool_controller.h"
 
 namespace {
 std::atomic<size_t> allocations = 0;
@@ -31,9 +31,17 @@ double ProcessStatusMiB(std::string_view field) {
     return 0;
 }
 
-int CountTrees(const std::vector<Object*>& objects) {
+double Now(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+int CountTrees(const std::vector<Object*>& objects, bool pooledOnly) {
     int count = 0;
-    for (const Object* object : objects) count += 1 + CountTrees(object->Children());
+    for (const Object* object : objects) {
+        count += (!pooledOnly || object->Find<ItemPoolController>()) + CountTrees(object->Children(), pooledOnly);
+    }
     return count;
 }
 
@@ -45,19 +53,20 @@ double Samples::Percentile(double percent) const {
     return sorted.at(std::lround(percent / 100 * static_cast<double>(sorted.size() - 1)));
 }
 
-double Samples::Mean() const {
-    return std::accumulate(values_.begin(), values_.end(), 0.0) / static_cast<double>(values_.size());
-}
+double Samples::Sum() const { return std::accumulate(values_.begin(), values_.end(), 0.0); }
 
-double Milliseconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+Timing Time(const std::function<void()>& work) {
+    const double process = Now(CLOCK_PROCESS_CPUTIME_ID), wall = Now(CLOCK_MONOTONIC),
+                 thread = Now(CLOCK_THREAD_CPUTIME_ID);
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double threadEnd = Now(CLOCK_THREAD_CPUTIME_ID);
+    return {Now(CLOCK_MONOTONIC) - wall, Now(CLOCK_PROCESS_CPUTIME_ID) - process, threadEnd - thread};
 }
 
 size_t AllocationCount() { return allocations; }
 double ResidentMiB() { return ProcessStatusMiB("VmRSS:"); }
 double PeakResidentMiB() { return ProcessStatusMiB("VmHWM:"); }
-int ObjectCount() { return CountTrees(World::Current().Roots()); }
+int ObjectCount() { return CountTrees(World::Current().Roots(), false); }
+int PooledObjectCount() { return CountTrees(World::Current().Roots(), true); }
 
 }  // namespace ember

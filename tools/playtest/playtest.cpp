@@ -28,12 +28,6 @@ LocalTime ParseNow(const std::string& text) {
     return *now;
 }
 
-std::string MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "emberwake-XXXXXX";
-    if (!mkdtemp(path.data())) Fatal("cannot make the folder {}", path);
-    return path;
-}
-
 const Widget* NthVisible(std::string_view name, int nth) {
     const std::vector<Widget*> found = FindVisible(name);
     return nth >= 1 && nth <= std::ssize(found) ? found[nth - 1] : nullptr;
@@ -57,6 +51,12 @@ const Widget* ReachableCloseButton() {
 }
 
 }  // namespace
+
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "emberwake-XXXXXX";
+    if (!mkdtemp(path.data())) Fatal("cannot make the folder {}", path);
+    return path;
+}
 
 Playtest::Playtest(PlaytestOptions options)
     : options_(std::move(options)), ownsSaveFolder_(options_.saveFolder.empty()), clock_(ParseNow(options_.now)) {

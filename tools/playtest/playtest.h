@@ -26,6 +26,9 @@ struct PlaytestOptions {
     std::string now = "03/01/2026 12:00:00";
 };
 
+/// A new, empty folder, which is the caller's to remove.
+std::string MakeTemporaryFolder();
+
 /// The real game without a window, faster than real time, touched as a player would touch it. It starts on the
 /// first frame of the main scene. Whatever a player could not do is a `FatalError`.
 class Playtest {

@@ -4,7 +4,6 @@
 #include "battle/field/land.h"
 #include "battle/field/land_view.h"
 #include "battle/fighter/fight.h"
-#include "battle/hud/on_play_manager.h"
 #include "core/events/event_bus.h"
 #include "core/screen/resolution.h"
 #include "engine/render/stage.h"
@@ -30,7 +29,9 @@ void BackGroundController::OnLoadNewGame(GameMode mode) {
     gate1->SetActive(measures.gates);
     gate2->SetActive(measures.gates);
     object.Show();
-    PreloadWorld(&OnPlayManager::Ins->object);
+    // Whatever a fight or its result panel may show. The land needs no mention: the first frame draws it.
+    PreloadAtlases({"battle/", "bodies/", "bosses/", "effects/", "enemies/", "heroes/", "items/", "lands/gate",
+                    "mastery/", "modes/defense", "modes/results", "ui/frames", "ui/icons"});
 }
 
 }  // namespace ember

@@ -93,6 +93,4 @@ void LandView::Draw(Painter& painter) const {
     brush.DrawDepths(land_->depths);
 }
 
-void LandView::Preload(Painter& painter) const { painter.Preload(*land_->sky); }
-
 }  // namespace ember

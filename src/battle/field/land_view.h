@@ -20,7 +20,6 @@ public:
     void Show(const Land& land);
 
     void Draw(Painter& painter) const override;
-    void Preload(Painter& painter) const override;
 
 private:
     const Land* land_;

@@ -158,14 +158,4 @@ void DrawGhost(Painter& painter, const Figure& figure, std::span<const Affine> b
     }
 }
 
-void PreloadRig(Painter& painter, const Rig& rig) {
-    const auto preload = [&](const std::vector<const Picture*>& pictures) {
-        for (const Picture* picture : pictures) {
-            if (picture) painter.Preload(*picture);
-        }
-    };
-    for (const Skin& skin : rig.skins) preload(skin.pictures);
-    preload(rig.keyedPictures);
-}
-
 }  // namespace ember

@@ -26,6 +26,4 @@ void DrawFigure(Painter& painter, const Figure& figure, const Affine& placement,
 void DrawGhost(Painter& painter, const Figure& figure, std::span<const Affine> bones, const Affine& placement,
                Color color);
 
-void PreloadRig(Painter& painter, const Rig& rig);
-
 }  // namespace ember

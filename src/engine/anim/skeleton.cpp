@@ -227,8 +227,4 @@ void Skeleton::Draw(Painter& painter) const {
     DrawFigure(painter, *figure_, placement, style);
 }
 
-void Skeleton::Preload(Painter& painter) const {
-    if (figure_) PreloadRig(painter, GetRig());
-}
-
 }  // namespace ember

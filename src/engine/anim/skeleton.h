@@ -104,7 +104,6 @@ public:
     void BindBox(std::string_view box, Object& object);
 
     void Draw(Painter& painter) const override;
-    void Preload(Painter& painter) const override;
     void OnEnable() override;
     void Animate() override;
 

@@ -88,10 +88,6 @@ void Still::Draw(Painter& painter) const {
     DrawFigure(painter, *figure_, placement, {.tint = color, .shadow = shadow});
 }
 
-void Still::Preload(Painter& painter) const {
-    if (figure_) PreloadRig(painter, figure_->GetRig());
-}
-
 void Portrait::Draw(Painter& painter) const {
     if (!figure_) return;
     const Affine placement = PixelPlacement(painter) * Affine::From({0, 0}, 0, Vec2(radius));

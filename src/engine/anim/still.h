@@ -23,7 +23,6 @@ public:
     void SetSkin(std::string_view name);
 
     void Draw(Painter& painter) const override;
-    void Preload(Painter& painter) const override;
 
 protected:
     std::unique_ptr<Figure> figure_;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
 #include "engine/base/log.h"
@@ -19,12 +20,21 @@ constexpr int kSampleRate = 44100, kStereo = 2, kBufferFrames = 512;
 constexpr int kChannelCount = 32;
 /// A sound cut off at once would click.
 constexpr int kFadeOutMilliseconds = 40;
+/// Sounds stay loaded for their next use until they add up to this.
+constexpr size_t kSoundCacheBytes = 3 << 20;
 
 int MixerVolume(const AudioSource& source) { return std::lround(Clamp01(source.Volume()) * MIX_MAX_VOLUME); }
 
 }  // namespace
 
 struct AudioDevice::Mixer {
+    Mixer() {
+        const auto limit = [](int, void* samples, int bytes, void* limiter) {
+            static_cast<Limiter*>(limiter)->Process({static_cast<float*>(samples), bytes / sizeof(float)});
+        };
+        Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &limiter);
+    }
+
     ~Mixer() {
         Mix_FreeMusic(music);
         for (const auto& [clip, chunk] : chunks) Mix_FreeChunk(chunk);
@@ -32,12 +42,27 @@ struct AudioDevice::Mixer {
     }
 
     Mix_Chunk* Load(const AudioClip& clip) {
-        Mix_Chunk*& chunk = chunks[&clip];
-        if (!chunk) chunk = Mix_LoadWAV(AssetPath(clip.file).c_str());
+        if (const auto loaded = chunks.find(&clip); loaded != chunks.end()) return loaded->second;
+        if (cachedBytes > kSoundCacheBytes) FreeSilentChunks();
+        Mix_Chunk* chunk = Mix_LoadWAV(AssetPath(clip.file).c_str());
         if (!chunk) Fatal("{}: {}", clip.file, Mix_GetError());
-        return chunk;
+        cachedBytes += chunk->alen;
+        return chunks[&clip] = chunk;
     }
 
+    void FreeSilentChunks() {
+        std::erase_if(chunks, [this](const auto& entry) {
+            for (int channel = 0; channel < kChannelCount; ++channel) {
+                if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry.second) return false;
+            }
+            cachedBytes -= entry.second->alen;
+            Mix_FreeChunk(entry.second);
+            return true;
+        });
+    }
+
+    Limiter limiter{kSampleRate};
+    size_t cachedBytes = 0;
     std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
     std::array<const AudioSource*, kChannelCount> channelUsers{};
     Mix_Music* music = nullptr;
@@ -49,8 +74,9 @@ AudioDevice::AudioDevice() {
         Log("No sound: {}", SDL_GetError());
         return;
     }
-    // SDL converts to whatever the card wants, so clips are mixed at the rate they were baked at.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+    // SDL converts to whatever the card wants, so clips are mixed at the rate they were baked at. As floats, their
+    // sum reaches the limiter unclipped.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
         Log("No sound: {}", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/base/fatal.h"
 
@@ -31,11 +30,13 @@ std::string AssetPath(std::string_view relative) { return Root() / relative; }
 bool AssetExists(std::string_view relative) { return fs::exists(Root() / relative); }
 
 std::string ReadAsset(std::string_view relative) {
-    const std::ifstream file(AssetPath(relative), std::ios::binary);
-    if (!file) Fatal("{}: the game's data has no such file", AssetPath(relative));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::ifstream file(AssetPath(relative), std::ios::binary);
+    std::error_code error;
+    const uintmax_t size = fs::file_size(Root() / relative, error);
+    if (!file || error) Fatal("{}: the game's data has no such file", AssetPath(relative));
+    std::string bytes(size, '\0');
+    if (!file.read(bytes.data(), std::ssize(bytes))) Fatal("{}: cannot be read", AssetPath(relative));
+    return bytes;
 }
 
 std::vector<std::string> ListAssets(std::string_view folder, std::string_view suffix) {

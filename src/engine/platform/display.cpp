@@ -23,7 +23,8 @@ SDL_Renderer* CreateGlRenderer(SDL_Window* window) {
     return nullptr;
 }
 
-/// Once glibc has seen a block the size of a sheet freed, it keeps such blocks for itself unless its limit is pinned.
+/// Once glibc has seen a block the size of a large picture freed, it keeps such blocks for itself unless its limit is
+/// pinned.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     constexpr int kLargeBlockBytes = 1 << 20;

@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/base/assets.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/texels.h"
 
 namespace ember {
 namespace {
@@ -27,8 +26,9 @@ Window::Window(const char* title, std::string_view iconPicture, const WindowShap
     SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.width, kSmallestWindow.height);
 
     const Picture& icon = FindPicture(iconPicture);
-    const Bitmap sheet = Bitmap::Load(AssetPath(icon.atlas->sheets[icon.sheet]));
-    SDL_SetWindowIcon(Handle(), sheet.Cut({icon.x, icon.y, icon.width, icon.height}, 0).Surface());
+    Bitmap bitmap = Unpack(icon, ReadTexels(*icon.atlas));
+    bitmap.Unpremultiply();
+    SDL_SetWindowIcon(Handle(), bitmap.Surface());
 }
 
 bool Window::PollEvents(Input& input) {

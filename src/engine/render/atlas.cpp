@@ -9,6 +9,8 @@
 namespace ember {
 namespace {
 
+constexpr std::string_view kIndexSuffix = ".atlas";
+
 /// Everything read so far, by name.
 struct Library {
     std::map<std::string, Atlas, std::less<>> atlases;
@@ -23,13 +25,13 @@ Library& Loaded() {
 Picture ReadPicture(const Json& json, std::string_view atlasName) {
     const auto texels = json.Get<std::vector<int>>("texels");
     const auto slice = json.Get("slice", std::vector<float>(4));
-    if (texels.size() != 4 || slice.size() != 4) json.Fail("texels and slice need four numbers each");
+    const auto bytes = json.Get<std::vector<int>>("bytes");
+    if (texels.size() != 2 || bytes.size() != 2 || slice.size() != 4) json.Fail("a list has the wrong length");
     return {.name = fmt::format("{}#{}", atlasName, json.Get<std::string>("id")),
-            .sheet = static_cast<size_t>(json.Get<int>("sheet")),
-            .x = texels[0],
-            .y = texels[1],
-            .width = texels[2],
-            .height = texels[3],
+            .firstByte = static_cast<size_t>(bytes[0]),
+            .byteCount = static_cast<size_t>(bytes[1]),
+            .width = texels[0],
+            .height = texels[1],
             .bounds = {json.Get<Vec2>("min"), json.Get<Vec2>("max")},
             .slice = {slice[0], slice[1], slice[2], slice[3]}};
 }
@@ -37,11 +39,11 @@ Picture ReadPicture(const Json& json, std::string_view atlasName) {
 const Atlas* LookUpAtlas(std::string_view name) {
     Library& library = Loaded();
     if (const auto known = library.atlases.find(name); known != library.atlases.end()) return &known->second;
-    const std::string file = fmt::format("{}.atlas", name);
+    const std::string file = fmt::format("{}{}", name, kIndexSuffix);
     if (!AssetExists(file)) return nullptr;
 
     const Json index = Json::Load(file);
-    Atlas read{.name = std::string(name), .sheets = index.Get<std::vector<std::string>>("sheets")};
+    Atlas read{.name = std::string(name)};
     for (const Json& picture : index["pictures"].Items()) read.pictures.push_back(ReadPicture(picture, name));
 
     Atlas& atlas = library.atlases.emplace(name, std::move(read)).first->second;
@@ -65,6 +67,17 @@ const Atlas& FindAtlas(std::string_view name) {
     const Atlas* atlas = LookUpAtlas(name);
     if (!atlas) Fatal("there is no atlas '{}'", name);
     return *atlas;
+}
+
+std::vector<const Atlas*> AtlasesStartingWith(const std::vector<std::string>& prefixes) {
+    static const std::vector<std::string> files = ListAssets("", kIndexSuffix);
+    std::vector<const Atlas*> atlases;
+    for (const std::string_view file : files) {
+        if (std::ranges::none_of(prefixes, [&](const std::string& prefix) { return file.starts_with(prefix); }))
+            continue;
+        atlases.push_back(&FindAtlas(file.substr(0, file.size() - kIndexSuffix.size())));
+    }
+    return atlases;
 }
 
 const Picture& FindPicture(std::string_view name) {

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/base/fatal.h"
 
@@ -17,21 +16,6 @@ Bitmap::Bitmap(SDL_Surface* surface, const std::string& source) : surface_(surfa
         surface_.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
     }
     if (!surface_) Fatal("{}: {}", source, SDL_GetError());
-}
-
-Bitmap Bitmap::Load(const std::string& path) {
-    SDL_Surface* file = IMG_Load(path.c_str());
-    if (!file || file->format->format != SDL_PIXELFORMAT_ABGR8888) return {file, path};
-
-    // Red and blue change places where they lie: converting would hold a second copy of a whole sheet.
-    Bitmap bitmap(
-        SDL_CreateRGBSurfaceWithFormatFrom(file->pixels, file->w, file->h, 32, file->pitch, SDL_PIXELFORMAT_ARGB8888),
-        path);
-    bitmap.pixelOwner_ = {file, SDL_FreeSurface};
-    for (int y = 0; y < file->h; ++y) {
-        for (std::uint32_t& pixel : bitmap.Row(y)) pixel = (pixel & 0xff00ff00) | std::rotl(pixel & 0x00ff00ff, 16);
-    }
-    return bitmap;
 }
 
 void Bitmap::SavePng(const std::string& path) const {
@@ -74,6 +58,18 @@ PixelRect Bitmap::PaintedArea() const {
 void Bitmap::Premultiply() {
     SDL_PremultiplyAlpha(Width(), Height(), SDL_PIXELFORMAT_ARGB8888, surface_->pixels, surface_->pitch,
                          SDL_PIXELFORMAT_ARGB8888, surface_->pixels, surface_->pitch);
+}
+
+void Bitmap::Unpremultiply() {
+    for (int y = 0; y < Height(); ++y) {
+        for (std::uint32_t& pixel : Row(y)) {
+            const std::uint32_t alpha = pixel >> 24;
+            const auto channel = [&](int shift) {
+                return std::min(255u, (pixel >> shift & 255) * 255 / alpha) << shift;
+            };
+            if (alpha > 0) pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
 }
 
 }  // namespace ember

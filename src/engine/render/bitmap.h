@@ -24,7 +24,6 @@ public:
     /// Takes over a surface of any format; fatal, with `source` in the message, if it is null.
     Bitmap(SDL_Surface* surface, const std::string& source);
 
-    static Bitmap Load(const std::string& path);
     void SavePng(const std::string& path) const;
 
     int Width() const;
@@ -40,12 +39,10 @@ public:
     PixelRect PaintedArea() const;
 
     void Premultiply();
+    void Unpremultiply();
 
 private:
-    using OwnedSurface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-    OwnedSurface pixelOwner_{nullptr, nullptr};  // Only when `surface_` borrows its pixels.
-    OwnedSurface surface_;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
 };
 
 }  // namespace ember

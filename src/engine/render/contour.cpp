@@ -16,9 +16,9 @@ struct Rows {
     int top, bottom;
 };
 
-Rows PaintedRows(const Bitmap& sheet, const PixelRect& area, int left, int right) {
+Rows PaintedRows(const Bitmap& bitmap, const PixelRect& area, int left, int right) {
     const auto isClear = [&](int y) {
-        return std::ranges::all_of(sheet.Row(area.y + y).subspan(area.x + left, right - left),
+        return std::ranges::all_of(bitmap.Row(area.y + y).subspan(area.x + left, right - left),
                                    [](std::uint32_t pixel) { return pixel >> 24 == 0; });
     };
     Rows rows{0, area.height};
@@ -30,13 +30,13 @@ Rows PaintedRows(const Bitmap& sheet, const PixelRect& area, int left, int right
 
 }  // namespace
 
-std::vector<Vec2> TraceContour(const Bitmap& sheet, const PixelRect& area) {
+std::vector<Vec2> TraceContour(const Bitmap& bitmap, const PixelRect& area) {
     const int bands = std::clamp(area.width / kBandWidth, kFewestBands, kMostBands);
     std::vector<Vec2> strip;
     float share = 0;
     for (int post = 0; post <= bands; ++post) {
         // A post spans all that is painted in the bands on both its sides, so no edge between two posts cuts any off.
-        const Rows rows = PaintedRows(sheet, area, std::max(area.width * (post - 1) / bands - kBleed, 0),
+        const Rows rows = PaintedRows(bitmap, area, std::max(area.width * (post - 1) / bands - kBleed, 0),
                                       std::min(area.width * (post + 1) / bands + kBleed, area.width));
         const float u = static_cast<float>(post) / bands;
         const float high = 1 - static_cast<float>(rows.top) / area.height;

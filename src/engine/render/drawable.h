@@ -20,9 +20,6 @@ public:
 
     virtual void Draw(Painter& painter) const = 0;
 
-    /// Names the pictures to come to `Painter::Preload`. Called when a fight loads, on hidden drawables too.
-    virtual void Preload(Painter& /*painter*/) const {}
-
 protected:
     /// Maps lengths in world units, measured from this object, to the space being drawn.
     Affine UnitPlacement(const Painter& painter) const;

@@ -97,10 +97,4 @@ void Effect::DrawLayer(Painter& painter, const EffectLayer& layer, uint64_t seed
     }
 }
 
-void Effect::Preload(Painter& painter) const {
-    for (const EffectLayer& layer : data_->layers) {
-        for (const Picture* picture : layer.pictures) painter.Preload(*picture);
-    }
-}
-
 }  // namespace ember

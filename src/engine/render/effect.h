@@ -38,7 +38,6 @@ public:
     bool IsDone() const;
 
     void Draw(Painter& painter) const override;
-    void Preload(Painter& painter) const override;
 
     /// Hears the sound of every effect that starts. The game's audio manager sets it.
     static inline std::function<void(std::string_view sound)> playSound;

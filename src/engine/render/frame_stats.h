@@ -7,7 +7,8 @@ struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
     float overdraw = 0;  ///< The area painted, in screens.
-    int atlasLoads = 0;
+    int atlasLoads = 0;  ///< Files read.
+    int texelsUnpacked = 0;
 };
 
 }  // namespace ember

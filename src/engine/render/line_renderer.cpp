@@ -39,6 +39,4 @@ void LineRenderer::DrawBand(Painter& painter, float thickness, Color tint) const
     }
 }
 
-void LineRenderer::Preload(Painter& painter) const { painter.Preload(picture_); }
-
 }  // namespace ember

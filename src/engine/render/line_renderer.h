@@ -27,7 +27,6 @@ public:
     }
 
     void Draw(Painter& painter) const override;
-    void Preload(Painter& painter) const override;
 
 protected:
     void Update() override;

@@ -13,6 +13,7 @@
 
 namespace ember {
 
+struct Atlas;
 struct Picture;
 
 /// A corner of a triangle. `uv` runs over the picture's bounds, from (0, 0) at the bottom left to (1, 1).
@@ -74,11 +75,8 @@ public:
     /// baseline, at the start, middle or end of the line as `style.align` says.
     virtual void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) = 0;
 
-    /// Gets the picture's whole atlas ready now, so that its first use does not stall a frame.
-    virtual void Preload(const Picture& /*picture*/) {}
-
-    /// Lets go of atlases if they have piled up; those still in use come back when next preloaded or drawn.
-    virtual void MakeRoom() {}
+    /// Lets go of every picture drawn so far, and reads these atlases now so that no later frame waits for them.
+    virtual void Preload(std::span<const Atlas* const> /*atlases*/) {}
 
     /// `placement` maps the picture's own design pixels, measured from its pivot, to the current space.
     virtual void DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint = {});

@@ -35,7 +35,7 @@ float StartOfLine(TextAlign align, float width) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : store_(renderer), batch_(renderer), text_(store_, [this] { batch_.Flush(); }) {}
+    : store_(renderer, [this] { LetGoOfPages(); }), batch_(renderer), text_(store_, [this] { batch_.Flush(); }) {}
 
 FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const std::function<void(Painter&)>& draw) {
     const Vec2 scale = viewport.Size() / designSize;
@@ -43,7 +43,7 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     state_ = {.unit = kPixelsPerUnit, .clip = Rect::Centered({0, 0}, designSize)};
     batch_.drawCalls = batch_.triangles = 0;
     batch_.pixelsCovered = 0;
-    const int earlierLoads = store_.AtlasLoads();
+    store_.atlasLoads = store_.texelsUnpacked = 0;
 
     draw(*this);
 
@@ -52,7 +52,7 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     store_.NextFrame();
     text_.NextFrame();
     return {batch_.drawCalls, batch_.triangles, batch_.pixelsCovered / (viewport.Size().x * viewport.Size().y),
-            store_.AtlasLoads() - earlierLoads};
+            store_.atlasLoads, store_.texelsUnpacked};
 }
 
 void SdlPainter::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,
@@ -64,7 +64,7 @@ void SdlPainter::DrawTriangles(const Picture* picture, std::span<const Vertex> v
     }
     if (!Shows(bounds)) return;
 
-    Texture* const page = store_.IsPage(batch_.CurrentTexture()) ? batch_.CurrentTexture() : store_.FirstPage();
+    Texture* const page = batch_.CurrentTexture() ? batch_.CurrentTexture() : store_.FirstPage();
     const Region region = picture ? store_.Find(*picture) : Region{page, TextureStore::kWhiteTexel};
     Submit(region, designToPixels_ * state_.view, vertices, indices, paint);
 }
@@ -72,7 +72,8 @@ void SdlPainter::DrawTriangles(const Picture* picture, std::span<const Vertex> v
 void SdlPainter::DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) {
     const Vec2 size = picture.Size();
     const bool large = std::abs((state_.view * placement).Determinant()) * size.x * size.y > kContourArea;
-    const std::span<const Vec2> contour = large ? store_.ContourOf(picture) : std::span<const Vec2>();
+    const std::span<const Vec2> contour =
+        large && Shows(BoundsOf(picture.bounds, placement)) ? store_.ContourOf(picture) : std::span<const Vec2>();
     if (contour.empty()) return Painter::DrawPicture(picture, placement, paint);
 
     contour_.clear();
@@ -116,13 +117,11 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const A
     drawPieces(0, style.color);
 }
 
-void SdlPainter::Preload(const Picture& picture) { store_.Find(picture); }
+void SdlPainter::Preload(std::span<const Atlas* const> atlases) { store_.StartOver(atlases); }
 
-void SdlPainter::MakeRoom() {
-    if (store_.PageCount() == 1) return;
+void SdlPainter::LetGoOfPages() {
     batch_.Flush();
     batch_.Use(nullptr, false);
-    store_.ClearPages();
     text_.Reset();
 }
 

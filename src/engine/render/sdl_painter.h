@@ -22,10 +22,10 @@ public:
                        const Paint& paint) override;
     void DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) override;
     void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) override;
-    void Preload(const Picture& picture) override;
-    void MakeRoom() override;
+    void Preload(std::span<const Atlas* const> atlases) override;
 
 private:
+    void LetGoOfPages();
     void Submit(const Region& region, const Affine& toPixels, std::span<const Vertex> vertices,
                 std::span<const std::uint16_t> indices, const Paint& paint);
     void SubmitLine(const TextCache::Line& line, const Affine& toPixels, Color color);

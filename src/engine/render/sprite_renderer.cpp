@@ -20,8 +20,4 @@ void SpriteRenderer::Draw(Painter& painter) const {
     painter.DrawPicture(*sprite, PixelPlacement(painter) * Affine::From({0, 0}, 0, stretch), {color, additive});
 }
 
-void SpriteRenderer::Preload(Painter& painter) const {
-    if (sprite) painter.Preload(*sprite);
-}
-
 }  // namespace ember

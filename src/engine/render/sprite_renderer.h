@@ -26,7 +26,6 @@ public:
     Vec2 SpriteSize() const;
 
     void Draw(Painter& painter) const override;
-    void Preload(Painter& painter) const override;
 };
 
 }  // namespace ember

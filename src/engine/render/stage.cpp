@@ -1,5 +1,6 @@
 #include "engine/render/stage.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/overlay.h"
@@ -15,12 +16,6 @@ void ForEachDrawable(const Object& object, Visit visit) {
     }
 }
 
-void PreloadTree(const Object& object, Painter& painter, bool overlaysToo) {
-    if (!overlaysToo && object.Find<Overlay>()) return;
-    ForEachDrawable(object, [&](const Drawable& drawable) { drawable.Preload(painter); });
-    for (const Object* child : object.Children()) PreloadTree(*child, painter, overlaysToo);
-}
-
 void DrawTree(const Object& object, Painter& painter) {
     if (!object.IsActive()) return;
     const Painter::Scope scope(painter);
@@ -34,11 +29,10 @@ void DrawTree(const Object& object, Painter& painter) {
 /// Finds and orders what is to be drawn. Its lists are kept from frame to frame only for their capacity.
 class Stage : public System {
 public:
-    bool preloadDue = false;
-    Ref<Object> preloadAlso;
+    std::vector<std::string> prefixesToPreload;
 
     void Draw(const World& world, Painter& painter) {
-        if (std::exchange(preloadDue, false)) Preload(world, painter);
+        if (!prefixesToPreload.empty()) painter.Preload(AtlasesStartingWith(std::exchange(prefixesToPreload, {})));
 
         drawables_.clear();
         overlays_.clear();
@@ -56,12 +50,6 @@ public:
     }
 
 private:
-    void Preload(const World& world, Painter& painter) const {
-        painter.MakeRoom();
-        for (const Object* root : world.Roots()) PreloadTree(*root, painter, false);
-        if (preloadAlso) PreloadTree(*preloadAlso, painter, true);
-    }
-
     void Collect(const Object& object) {
         if (!object.IsActive()) return;
         if (const Overlay* overlay = object.Find<Overlay>()) {
@@ -82,10 +70,8 @@ private:
 
 void DrawWorld(Painter& painter) { World::Current().Use<Stage>().Draw(World::Current(), painter); }
 
-void PreloadWorld(Object* alsoUnder) {
-    Stage& stage = World::Current().Use<Stage>();
-    stage.preloadDue = true;
-    if (alsoUnder) stage.preloadAlso = alsoUnder;
+void PreloadAtlases(std::vector<std::string> prefixes) {
+    World::Current().Use<Stage>().prefixesToPreload = std::move(prefixes);
 }
 
 }  // namespace ember

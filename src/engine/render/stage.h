@@ -1,15 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace ember {
 
-class Object;
 class Painter;
 
 /// Paints the current world: what its camera sees, then its overlays. It changes nothing in the game.
 void DrawWorld(Painter& painter);
 
-/// Has the next frame load the atlases of every drawable outside the overlays, hidden ones too, and of `alsoUnder`'s,
-/// so that none is loaded in the middle of a fight. Atlases that have piled up are dropped first.
-void PreloadWorld(Object* alsoUnder = nullptr);
+/// Has the next frame drop all pictures and read every atlas whose name starts with one of `prefixes`, so that none is
+/// read in the middle of a fight.
+void PreloadAtlases(std::vector<std::string> prefixes);
 
 }  // namespace ember

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -35,58 +37,52 @@ struct Region {
     PixelRect area;
 };
 
-/// Keeps atlases on the graphics card. Their pictures are gathered into a few shared pages, so that fighters, effects
-/// and interface from many atlases go out in one draw call. An atlas of scenery, too big for that, keeps its own
-/// sheets.
+/// Keeps pictures on the graphics card, gathered into one large page so that all of them go out in one draw call. An
+/// atlas stays packed in memory, and each picture is unpacked when it is first drawn. A full page is emptied; if it
+/// fills again at once, one screen needs more, and a page is added.
 class TextureStore {
 public:
     /// Every page is white here, so plain shapes never force a change of texture.
     static constexpr PixelRect kWhiteTexel{1, 1, 1, 1};
 
-    explicit TextureStore(SDL_Renderer* renderer);
+    /// `beforeEmptying` must draw whatever still waits for regions handed out earlier, and forget them.
+    TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying);
 
-    /// Loads the picture's atlas if need be.
     Region Find(const Picture& picture);
 
-    /// See `TraceContour`. Empty until the picture's atlas has been loaded.
-    std::span<const Vec2> ContourOf(const Picture& picture) const;
+    /// See `TraceContour`.
+    std::span<const Vec2> ContourOf(const Picture& picture);
 
-    /// Room in a shared page, which is opened if the others are full.
+    /// Room in a page, until the pages are next emptied.
     Region Claim(int width, int height);
 
     Texture* FirstPage() { return pages_.front().texture.get(); }
-    bool IsPage(const Texture* texture) const;
-    int PageCount() const { return static_cast<int>(pages_.size()); }
-    int AtlasLoads() const { return atlasLoads_; }
 
-    /// Empties the shared pages and frees all but the first.
-    void ClearPages();
+    /// Empties the pages, and has these atlases in memory and no others.
+    void StartOver(std::span<const Atlas* const> atlases);
 
-    /// Scenery not yet used in a frame gives way to any that is loaded in it.
-    void NextFrame();
+    void NextFrame() { ++framesSinceEmptied_; }
+
+    int atlasLoads = 0;
+    int texelsUnpacked = 0;
 
 private:
     struct Page {
         std::unique_ptr<Texture> texture;
         Skyline room;
     };
-    struct Scenery {
-        std::vector<std::unique_ptr<Texture>> sheets;
-        bool used = true;
-    };
 
-    void OpenPage();
-    void Load(const Atlas& atlas);
-    void LoadScenery(const Atlas& atlas);
-    Bitmap ReadSheet(const Atlas& atlas, size_t index);
-    void Gather(const Atlas& atlas, size_t sheetIndex, const Bitmap& sheet);
+    void OpenPage(int width, int height);
+    void EmptyPages();
+    const std::string& TexelsOf(const Atlas& atlas);
 
     SDL_Renderer* renderer_;
+    std::function<void()> beforeEmptying_;
     std::vector<Page> pages_;
+    std::unordered_map<const Atlas*, std::string> packed_;
     std::unordered_map<const Picture*, Region> regions_;
-    std::unordered_map<const Atlas*, Scenery> scenery_;
     std::unordered_map<const Picture*, std::vector<Vec2>> contours_;
-    int atlasLoads_ = 0;
+    long framesSinceEmptied_ = 0;
 };
 
 }  // namespace ember

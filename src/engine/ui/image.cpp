@@ -75,10 +75,6 @@ Tween Image::FillTo(float amount, float seconds) {
     return fill_ = TweenField(*this, fillAmount, amount, seconds).SetRealTime();
 }
 
-void Image::Preload(Painter& painter) const {
-    if (picture_) painter.Preload(*picture_);
-}
-
 void Image::DrawSelf(Painter& painter) const {
     if (!(picture_ || plain_) || !(fillAmount > 0) || Bounds().Empty() || !painter.Shows(ScreenBounds())) return;
     const Brush brush{painter, picture_, object.WorldTransform(), {.tint = color, .additive = additive}};

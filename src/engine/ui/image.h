@@ -37,8 +37,6 @@ public:
     /// On the real clock; replaces the last.
     Tween FillTo(float amount, float seconds);
 
-    void Preload(Painter& painter) const override;
-
 protected:
     void DrawSelf(Painter& painter) const override;
 

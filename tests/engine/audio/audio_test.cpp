@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
 #include "engine/scene/world.h"
 
 namespace ember {
@@ -20,10 +21,16 @@ public:
     bool HearsSound() { return Await(sounding_); }
     bool HearsSilence() { return Await(silent_); }
 
+    std::atomic<float> loudest = 0;
+
 private:
     static void Hear(void* self, Uint8* bytes, int count) {
         Ear& ear = *static_cast<Ear*>(self);
-        const bool silent = std::all_of(bytes, bytes + count, [](Uint8 byte) { return byte == 0; });
+        float peak = 0;
+        for (const float sample : std::span(reinterpret_cast<float*>(bytes), count / sizeof(float)))
+            peak = std::max(peak, std::abs(sample));
+        ear.loudest = std::max(ear.loudest.load(), peak);
+        const bool silent = peak == 0;
         ++(silent ? ear.silent_ : ear.sounding_);
         (silent ? ear.sounding_ : ear.silent_) = 0;
     }
@@ -59,6 +66,32 @@ TEST(Audio, SoundsAndMusicReachTheCardUntilSilencedOrStopped) {
         source.Stop();
         EXPECT_TRUE(ear.HearsSilence());
     }
+}
+
+TEST(Audio, ACrowdOfSoundsIsTurnedDownRatherThanClipped) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const World world;
+    const AudioDevice device;
+    Ear ear;
+    std::array<AudioSource, 20> crowd;
+    for (AudioSource& source : crowd) source.Play(FindSound("explosion"), 1, true);
+    for (int listen = 0; listen < 4; ++listen) ASSERT_TRUE(ear.HearsSound());
+    EXPECT_NEAR(ear.loudest, Limiter::kCeiling, 1e-4f);
+    for (AudioSource& source : crowd) source.Stop();
+}
+
+TEST(Limiter, KeepsALoudWavesShapeAndThenLeavesAQuietOneAlone) {
+    constexpr int kRate = 44100;
+    Limiter limiter(kRate);
+    const auto expectAmplitude = [&](float in, float out, float tolerance) {
+        const auto wave = [](size_t i) { return std::sin(static_cast<float>(i / 2 % 200) / 200 * 2 * 3.14159265f); };
+        std::vector<float> second(2 * kRate);
+        for (size_t i = 0; i < second.size(); ++i) second[i] = in * wave(i);
+        limiter.Process(second);
+        for (size_t i = kRate; i < second.size(); ++i) ASSERT_NEAR(second[i], out * wave(i), tolerance) << i;
+    };
+    expectAmplitude(4, Limiter::kCeiling, 0.01f);
+    expectAmplitude(0.9f, 0.9f, 0);
 }
 
 TEST(Audio, WithoutACardASourcePlaysInSilenceForItsClipsLengthEvenWhilePaused) {

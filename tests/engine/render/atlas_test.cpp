@@ -4,6 +4,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
+#include "engine/render/texels.h"
 
 namespace ember {
 namespace {
@@ -13,11 +14,13 @@ TEST(Atlas, EveryBakedPictureIsFoundByNameAndNoOtherIs) {
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
         const Atlas& atlas = FindAtlas(file.substr(0, file.rfind('.')));
+        const std::string texels = ReadTexels(atlas);
         for (const Picture& picture : atlas.pictures) {
             EXPECT_EQ(&FindPicture(picture.name), &picture);
             EXPECT_FALSE(picture.bounds.Empty()) << picture.name;
-            EXPECT_TRUE(AssetExists(picture.atlas->sheets.at(picture.sheet))) << picture.name;
+            EXPECT_EQ(Unpack(picture, texels).Width(), picture.width + 2 * kPictureGutter) << picture.name;
         }
+        EXPECT_THROW(Unpack(atlas.pictures.back(), texels.substr(0, texels.size() - 1)), FatalError);
         EXPECT_THROW(FindPicture(atlas.name + "#no_such_picture"), FatalError);
     }
     EXPECT_THROW(FindPicture("no/such_atlas#coin"), FatalError);

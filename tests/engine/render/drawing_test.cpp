@@ -97,13 +97,41 @@ TEST_F(Drawing, APreloadedAtlasIsNotLoadedWhenItsObjectIsShown) {
     Object& gate = Instantiate("gate");
     gate.Add<SpriteRenderer>("lands/gate#gate");
     gate.Hide();
-    PreloadWorld();
+    PreloadAtlases({"lands/gate"});
     EXPECT_EQ(screen.Draw(DrawWorld).atlasLoads, 1);
 
     gate.Show();
     const FrameStats shown = screen.Draw(DrawWorld);
     EXPECT_EQ(shown.atlasLoads, 0);
     EXPECT_GT(shown.triangles, 0);
+}
+
+TEST_F(Drawing, APictureLooksTheSameHoweverManyOthersHaveFilledThePages) {
+    const auto drawCoin = [](Painter& painter) { painter.DrawPicture(FindPicture("ui/icons#coin"), {}); };
+    const auto middleRow = [&] {
+        const Bitmap frame = screen.Capture();
+        return std::vector(frame.Row(360).begin(), frame.Row(360).end());
+    };
+    screen.Draw(drawCoin);
+    const auto expected = middleRow();
+
+    const Affine corner = Affine::From({-600, 300}, 0, Vec2(0.01f));
+    const auto drawWith = [&](std::span<const Atlas* const> lands) {
+        return screen.Draw([&](Painter& painter) {
+            drawCoin(painter);
+            for (const Atlas* land : lands) {
+                for (const Picture& picture : land->pictures) painter.DrawPicture(picture, corner);
+            }
+        });
+    };
+    const std::vector<const Atlas*> lands = AtlasesStartingWith({"lands/"});
+    for (const Atlas* const& land : lands) {
+        drawWith({&land, 1});
+        EXPECT_EQ(middleRow(), expected) << land->name;
+    }
+    for (int frame = 0; frame < 2; ++frame) drawWith(lands);
+    EXPECT_EQ(drawWith(lands).texelsUnpacked, 0) << "a screen that outgrows the page gets more of them";
+    EXPECT_EQ(middleRow(), expected);
 }
 
 TEST(Skyline, FillsItsRoomWithoutOverlap) {

@@ -1,7 +1,7 @@
 #include "bake/bake.h"
 
 #include <gmock/gmock.h>
-#include <png.h>
+#include <zstd.h>
 
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -38,14 +38,13 @@ protected:
     /// 0xAARRGGBB, so many texels from the picture's top left.
     uint32_t Texel(const std::string& atlas, size_t index, int x, int y) {
         const json picture = Picture(atlas, index);
-        png_image image{.version = PNG_IMAGE_VERSION};
-        const Path sheet = output / fmt::format("{}.{}.png", atlas, picture["sheet"].get<int>());
-        png_image_begin_read_from_file(&image, sheet.c_str());
-        EXPECT_LE(std::max(image.width, image.height), 2048u);
-        image.format = PNG_FORMAT_BGRA;
-        std::vector<uint32_t> texels(image.width * image.height);
-        png_image_finish_read(&image, nullptr, texels.data(), 0, nullptr);
-        return texels.at((picture["texels"][1].get<int>() + y) * image.width + picture["texels"][0].get<int>() + x);
+        const std::string packed =
+            ReadFile(output / (atlas + ".texels")).substr(picture["bytes"][0], picture["bytes"][1]);
+        const int width = picture["texels"][0].get<int>() + 2, height = picture["texels"][1].get<int>() + 2;
+        EXPECT_LE(std::max(width, height), 2048);
+        std::vector<uint32_t> texels(width * height);
+        ZSTD_decompress(texels.data(), texels.size() * sizeof(uint32_t), packed.data(), packed.size());
+        return texels.at((y + 1) * width + x + 1);
     }
 
     Samples Wave(const char* name) {
@@ -72,14 +71,14 @@ TEST_F(BakeTest, PicturesAreTrimmedAroundTheirPivotsAndKeepTheirGlow) {
 
     EXPECT_EQ(Picture("a", 0)["min"], json({-10.5, -0.5}));
     EXPECT_EQ(Picture("a", 0)["max"], json({20.5, 40.5}));
-    EXPECT_EQ(Picture("a", 0)["texels"][2], 62);
-    EXPECT_EQ(Picture("a", 1)["texels"][2], 8);
-    EXPECT_EQ(Texel("a", 1, 0, 0), 0x80ff0000) << "alpha is straight";
-    EXPECT_EQ(Texel("a", 1, -2, 5), 0x80ff0000) << "the gutter repeats the edge";
+    EXPECT_EQ(Picture("a", 0)["texels"][0], 62);
+    EXPECT_EQ(Picture("a", 1)["texels"][0], 8);
+    EXPECT_EQ(Texel("a", 1, 0, 0), 0x80800000) << "alpha is premultiplied";
+    EXPECT_EQ(Texel("a", 1, -1, 4), 0x80800000) << "the gutter repeats the edge";
     EXPECT_GT(Picture("a", 2)["max"][0], 55);
 }
 
-TEST_F(BakeTest, LargePicturesAreScaledToFitAndSpillOntoFurtherSheets) {
+TEST_F(BakeTest, LargePicturesAreScaledToFit) {
     Put("land.svg", Svg("<g id='far'><rect width='2560' height='1500' fill='red'/></g>"
                         "<g id='near'><rect width='2560' height='1500' fill='blue'/></g>"));
     ASSERT_THAT(Run().errors, IsEmpty());

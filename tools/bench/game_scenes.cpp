@@ -1,0 +1,223 @@
+#include <cstdlib>
+
+#include "battle/enemy/enemy.h"
+#include "battle/enemy/enemy_manager.h"
+#include "battle/hero/player.h"
+#include "battle/hero/player_manager.h"
+#include "bench/measure.h"
+#include "bench/scenes.h"
+#include "core/pools/templates.h"
+#include "core/save/game_manager.h"
+#include "engine/audio/audio_device.h"
+#include "menu/shell/ui_controller.h"
+#include "playtest/bot.h"
+#include "playtest/fights.h"
+#include "playtest/playtest.h"
+
+namespace ember {
+namespace {
+
+constexpr int kCrowd = 30;
+constexpr float kCrowdHalfWidth = 10;
+constexpr float kEndlessHealth = 1e9f;
+constexpr int kUnlockingLevels = UIController::kBossModeGate;
+
+void MakeEndless(Entity& fighter) { fighter.status.maxHealth = fighter.status.curHealth = kEndlessHealth; }
+
+/// An arena with enemies from all over the table, in which nobody can die.
+void StartBrawl(Playtest& game, int enemies) {
+    FightArena(game);
+    MakeEndless(*PlayerManager::ins->p);
+    const std::vector<EnemyInfor>& rows = EnemyManager::ins->enemyData.infors;
+    for (int i = 0; i < enemies; ++i) {
+        const EnemyInfor& row = rows[i * rows.size() / enemies];
+        MakeEndless(SpawnVariant(row.name, Rng().Range(-kCrowdHalfWidth, kCrowdHalfWidth)));
+    }
+}
+
+/// Fields the `turn`th pair of the heroes that can fight.
+void ChooseTeamInTurn(int turn) {
+    std::vector<HeroType> heroes;
+    for (const PlayerHeroInfor& hero : GameManager::ins->playerHeroInfor) {
+        if (Templates::Has(hero.type)) heroes.push_back(hero.type);
+    }
+    ChooseTeam(heroes[turn % heroes.size()], heroes[(turn + 1) % heroes.size()]);
+}
+
+void OpenEveryMode(Playtest& game) {
+    for (int level = 0; level < kUnlockingLevels; ++level) {
+        GameManager::ins->UpdateLevel(HardMode::Normal, {.index = level, .starCount = 3});
+    }
+    game.Relaunch();
+}
+
+/// Goes home before each page, and hands `visit` the tap that opens it.
+void WalkMenus(Playtest& game, const std::function<void(std::string_view page, const Action& open)>& visit) {
+    const std::vector<std::string_view> paths[] = {{"overViewBtn"},
+                                                   {"overViewBtn", "changeBtn"},
+                                                   {"gearBtn"},
+                                                   {"spellBtn"},
+                                                   {"questbtn"},
+                                                   {"storeBtn"},
+                                                   {"storeBtn", "herosBtn"},
+                                                   {"campaignBtn"},
+                                                   {"bossBtn"},
+                                                   {"towerBtn"},
+                                                   {"luckySpineBtn"},
+                                                   {"fullHeroBtn"},
+                                                   {"offerBtn"}};
+    for (const std::vector<std::string_view>& path : paths) {
+        game.ClosePopups();
+        UIController::ins->ShowHomePage();
+        game.Wait(1);
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            game.Tap(path[i]);
+            game.Wait(1);
+        }
+        game.Draw();
+        visit(path.back(), [&] {
+            game.Tap(path.back());
+            game.Wait(1);
+        });
+    }
+    game.ClosePopups();
+}
+
+/// Draws after every step of `play`.
+void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
+    game.Draw();
+    Samples wall, process, thread, calls, overdraw, unpacked;
+    int loads = 0;
+    game.aroundStep = [&](const Action& step) {
+        FrameStats frame;
+        const Timing timing = Time([&] {
+            step();
+            frame = game.Draw();
+        });
+        wall.Add(timing.wall);
+        process.Add(timing.process);
+        thread.Add(timing.thread);
+        calls.Add(frame.drawCalls);
+        overdraw.Add(frame.overdraw);
+        unpacked.Add(frame.texelsUnpacked * sizeof(uint32_t) / double{1 << 20});
+        loads += frame.atlasLoads;
+    };
+    play();
+    game.aroundStep = {};
+    fmt::print("{:14} {:6.1f} {:6.1f} | {:7.1f} {:6.1f} {:6.1f} | {:5} {:6.2f} {:5.2f} | {:7} {:8.1f}\n", scene,
+               wall.Median(), wall.Percentile(99), process.Median(), thread.Median(), thread.Max(), calls.Max(),
+               overdraw.Median(), overdraw.Max(), loads, unpacked.Max());
+}
+
+void PrintFrameHeading() {
+    fmt::print("\n{:14} {:13} | {:21} | {:18} | {}\n", "", "frame, ms", "processor, ms", "calls     overdraw",
+               "atlases unpacked");
+    fmt::print("{:14} {:13} | {:21} | {:18} | {}\n", "", "median    99%", "threads   main  worst", " most median  most",
+               " loaded most MiB");
+}
+
+/// Through the swap of heroes and the result panel.
+void MeasureFight(Playtest& game, std::string_view scene) {
+    MeasureFrames(game, scene, [&] {
+        RunBot(game, 8);
+        game.ReleaseAll();
+        if (game.CanTap("swapBtn")) game.Tap("swapBtn");
+        if (RunBot(game, 22)) game.Wait(3);
+    });
+}
+
+}  // namespace
+
+void BenchSteps() {
+    constexpr int kWarmUpSeconds = 120, kSeconds = 30;
+    for (const int enemies : {kCrowd, 100, 300}) {
+        Playtest game;
+        StartBrawl(game, enemies);
+        RunBot(game, kWarmUpSeconds);
+
+        Samples time, allocations;
+        game.aroundStep = [&](const Action& step) {
+            const size_t before = AllocationCount();
+            const double took = Time(step).thread;
+            allocations.Add(static_cast<double>(AllocationCount() - before));
+            time.Add(took);
+        };
+        const int pooled = PooledObjectCount();
+        RunBot(game, kSeconds);
+        fmt::print(
+            "step, {:3} enemies: median {:.3f} ms, 99th percentile {:.3f} ms, {:.1f} allocations; {} pooled objects "
+            "made in {} s\n",
+            enemies, time.Median(), time.Percentile(99), allocations.Mean(), PooledObjectCount() - pooled, kSeconds);
+    }
+
+    constexpr int kTries = 6;
+    Playtest game;
+    fmt::print("pooled objects made in each of {} tries at one level:", kTries);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const int pooled = PooledObjectCount();
+        FightCampaign(game, 3);
+        RunBot(game, 120);
+        fmt::print(" {}", PooledObjectCount() - pooled);
+    }
+    fmt::print("\n");
+}
+
+void BenchMenus() {
+    Playtest game;
+    OpenEveryMode(game);
+    game.ClosePopups();
+    PrintFrameHeading();
+    MeasureFrames(game, "home page", [&] { game.Wait(1); });
+    WalkMenus(game, [&](std::string_view page, const Action& open) { MeasureFrames(game, page, open); });
+}
+
+void BenchFrames() {
+    Playtest game;
+    OpenEveryMode(game);
+    PrintFrameHeading();
+    ChooseTeamInTurn(0);
+    FightCampaign(game, kUnlockingLevels);
+    MeasureFight(game, "level 10");
+    ChooseTeamInTurn(1);
+    FightBoss(game, true);
+    MeasureFight(game, "boss");
+    ChooseTeamInTurn(2);
+    FightDefense(game, 1);
+    MeasureFight(game, "defense");
+    ChooseTeamInTurn(0);
+    StartBrawl(game, kCrowd);
+    MeasureFight(game, "30 enemies");
+}
+
+void BenchMemory() {
+    constexpr int kFights = 50, kReportEvery = 10, kStepsPerLook = 120;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const AudioDevice audio;
+    Playtest game;
+    OpenEveryMode(game);
+    game.afterStep = [&] {
+        if (World::Current().Frame() % kStepsPerLook == 0) game.Draw();
+    };
+    WalkMenus(game, [&](std::string_view, const Action& open) {
+        open();
+        game.Draw();
+    });
+    fmt::print("memory after every menu page: {:.0f} MiB\n", ResidentMiB());
+    for (int fight = 1; fight <= kFights; ++fight) {
+        const int turn = fight % kReportEvery;
+        ChooseTeamInTurn(turn);
+        if (turn == 0) {
+            FightDefense(game, 1);
+        } else if (turn == 1) {
+            FightBoss(game, true);
+        } else {
+            FightCampaign(game, turn + 1);
+        }
+        if (RunBot(game, 30)) game.Wait(3);
+        if (turn == 0)
+            fmt::print("memory after {} fights: {:.0f} MiB, {} objects\n", fight, ResidentMiB(), ObjectCount());
+    }
+    fmt::print("memory at its peak: {:.0f} MiB\n", PeakResidentMiB());
+}
+
+}  // namespace ember
