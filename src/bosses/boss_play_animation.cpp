@@ -1,5 +1,7 @@
 #include "bosses/boss_play_animation.h"
 
+#include <fmt/core.h>
+
 #include "battle/enemy/boss.h"
 #include "battle/enemy/enemy_ai.h"
 #include "battle/fighter/fight.h"

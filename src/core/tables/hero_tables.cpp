@@ -56,7 +56,7 @@ static void Read(const Json& json, HeroPrice& price) {
 }
 
 static std::vector<HeroPrice> ReadHeroPrices(const Json& json) {
-    const std::vector prices = ListOfSize<HeroPrice>(json, EnumCount<HeroType>());
+    std::vector prices = ListOfSize<HeroPrice>(json, EnumCount<HeroType>());
     for (const HeroType type : EnumValues<HeroType>()) {
         if (std::ranges::count(prices, type, &HeroPrice::type) == 0)
             json.Fail(fmt::format("no row for {}", NameOf(type)));

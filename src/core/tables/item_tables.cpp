@@ -79,7 +79,7 @@ static InvenItemData ReadGear(const Json& json) {
 }
 
 static std::vector<Quest> ReadQuests(const Json& json) {
-    const std::vector<Quest> quests = ListOfAtLeast<Quest>(json, 1);
+    std::vector<Quest> quests = ListOfAtLeast<Quest>(json, 1);
     std::set<std::string> names;
     for (size_t i = 0; i < quests.size(); ++i) {
         if (!names.insert(quests[i].questName).second) json[i]["questName"].Fail("another quest has this name");

@@ -13,6 +13,13 @@ struct LabelStyle {
     VerticalAlign vertical = VerticalAlign::Middle;
     bool wrap = false;
 
+    template <class T>
+    constexpr LabelStyle With(T TextStyle::*field, T value) const {
+        LabelStyle changed = *this;
+        changed.letters.*field = value;
+        return changed;
+    }
+
     constexpr LabelStyle Size(float size) const { return With(&TextStyle::size, size); }
     constexpr LabelStyle Tint(Color color) const { return With(&TextStyle::color, color); }
     constexpr LabelStyle Face(Font font) const { return With(&TextStyle::font, font); }
@@ -22,14 +29,6 @@ struct LabelStyle {
     constexpr LabelStyle Right() const { return With(&TextStyle::align, TextAlign::Right); }
     constexpr LabelStyle Top() const { return {letters, VerticalAlign::Top, wrap}; }
     constexpr LabelStyle Wrapped() const { return {letters, vertical, true}; }
-
-private:
-    template <class T>
-    constexpr LabelStyle With(T TextStyle::*field, T value) const {
-        LabelStyle changed = *this;
-        changed.letters.*field = value;
-        return changed;
-    }
 };
 
 /// Shows text, with the markup of `LayOutText`, shrunk if need be to stay inside its rectangle. Its `color` starts

@@ -1,5 +1,7 @@
 #include "menu/daily/daily_tables.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/tables/table_readers.h"

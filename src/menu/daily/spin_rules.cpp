@@ -27,7 +27,8 @@ SpinPrize GetValueInSpine(std::span<const LuckyItem> luckyItems, float roll) {
     float sum = 0;
     for (const LuckyItem& item : luckyItems) {
         if (item.probality > 0) prize = item.itemID;
-        if (roll < (sum += item.probality)) break;
+        sum += item.probality;
+        if (roll < sum) break;
     }
     return prize;
 }
@@ -35,7 +36,8 @@ SpinPrize GetValueInSpine(std::span<const LuckyItem> luckyItems, float roll) {
 int GetID(std::span<const float> itemProbalities, float roll) {
     float sum = 0;
     for (int star = 0; star < std::ssize(itemProbalities); ++star) {
-        if (roll < (sum += itemProbalities[star])) return star;
+        sum += itemProbalities[star];
+        if (roll < sum) return star;
     }
     return 0;
 }

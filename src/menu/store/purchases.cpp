@@ -1,5 +1,7 @@
 #include "menu/store/purchases.h"
 
+#include <fmt/core.h>
+
 #include "core/events/event_bus.h"
 #include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"

@@ -1,5 +1,7 @@
 #include "menu/store/store_tables.h"
 
+#include <fmt/core.h>
+
 #include "core/tables/table_readers.h"
 #include "menu/store/store_rules.h"
 

@@ -1,5 +1,7 @@
 #include "modes/boss/boss_mode_controller.h"
 
+#include <fmt/core.h>
+
 #include "battle/enemy/boss.h"
 #include "battle/hud/on_play_manager.h"
 #include "core/events/event_bus.h"

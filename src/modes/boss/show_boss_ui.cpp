@@ -1,5 +1,7 @@
 #include "modes/boss/show_boss_ui.h"
 
+#include <fmt/core.h>
+
 #include "core/events/event_bus.h"
 #include "core/services/manager_ads.h"
 #include "core/tables/tables.h"

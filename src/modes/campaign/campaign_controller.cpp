@@ -1,5 +1,7 @@
 #include "modes/campaign/campaign_controller.h"
 
+#include <fmt/core.h>
+
 #include "battle/enemy/boss.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_pooler.h"

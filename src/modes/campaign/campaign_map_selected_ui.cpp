@@ -1,5 +1,7 @@
 #include "modes/campaign/campaign_map_selected_ui.h"
 
+#include <fmt/core.h>
+
 #include "core/save/game_manager.h"
 #include "core/screen/toast.h"
 #include "modes/campaign/campaign_controller.h"

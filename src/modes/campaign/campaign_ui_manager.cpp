@@ -1,5 +1,7 @@
 #include "modes/campaign/campaign_ui_manager.h"
 
+#include <fmt/core.h>
+
 #include "core/events/event_bus.h"
 #include "core/screen/widgets.h"
 #include "modes/campaign/campaign_lose_ui.h"

@@ -1,5 +1,7 @@
 #include "modes/campaign/campaign_win_ui.h"
 
+#include <fmt/core.h>
+
 #include "battle/hero/player_manager.h"
 #include "core/save/game_manager.h"
 #include "core/screen/widgets.h"

@@ -1,5 +1,7 @@
 #include "modes/campaign/popup_reward_controller.h"
 
+#include <fmt/core.h>
+
 #include "core/save/game_manager.h"
 #include "core/screen/widgets.h"
 #include "core/services/audio_manager.h"

@@ -1,5 +1,7 @@
 #include "modes/defense/defense_data.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "core/save/game_manager.h"

@@ -1,5 +1,7 @@
 #include "modes/defense/defense_mode_ui_controller.h"
 
+#include <fmt/core.h>
+
 #include "battle/hud/hud_widgets.h"
 #include "core/events/event_bus.h"
 #include "core/services/audio_manager.h"
