@@ -8,6 +8,12 @@
 
 #include "engine/base/fatal.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer guesses the extent of a loaded driver's thread-local block from its address. For a few addresses it
+/// guesses wrong, and the leak check then crashes at exit. It finds those blocks without the guess too.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace ember {
 namespace {
 
