@@ -57,7 +57,8 @@ Display::Display(const char* title, int width, int height, unsigned windowFlags)
     if (!renderer_) Fatal("OpenGL is needed but not available ({})", SDL_GetError());
     SDL_GetWindowSize(Handle(), &width, &height);
     designSize_ = DesignSizeFor({width, height});
-    painter_ = std::make_unique<SdlPainter>(Renderer());
+    const Vec2 pixelsPerDesignPixel = Vec2(width, height) / designSize_;
+    painter_ = std::make_unique<SdlPainter>(Renderer(), std::min(pixelsPerDesignPixel.x, pixelsPerDesignPixel.y));
 }
 
 Display::~Display() = default;

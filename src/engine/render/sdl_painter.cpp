@@ -1,5 +1,7 @@
 #include "engine/render/sdl_painter.h"
 
+#include <limits>
+
 #include "engine/render/atlas.h"
 
 namespace ember {
@@ -23,6 +25,22 @@ SDL_Color Premultiplied(Color color, float additive) {
 
 float ScaleOf(const Affine& transform) { return std::max(Length(transform.x), Length(transform.y)); }
 
+/// Screen pixels to one of the picture's design pixels, as the first triangle with an area shows it. Triangles that
+/// all fold their picture flat say nothing, and are taken to need every texel.
+float ShownScale(const Picture& picture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                 const Affine& toPixels) {
+    constexpr float kFlat = 1e-6f;
+    constexpr float kNeedsEveryTexel = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const Affine inPicture{(b.uv - a.uv) * picture.Size(), (c.uv - a.uv) * picture.Size()};
+        if (std::abs(inPicture.Determinant()) < kFlat) continue;
+        const Affine onScreen{toPixels.Vector(b.position - a.position), toPixels.Vector(c.position - a.position)};
+        return ScaleOf(onScreen * inPicture.Inverse());
+    }
+    return kNeedsEveryTexel;
+}
+
 float RoundUpToStep(float scale) {
     constexpr float kTolerance = 0.02f;
     return std::exp2(std::ceil(std::log2(scale) * kSizeStepsPerOctave - kTolerance) / kSizeStepsPerOctave);
@@ -34,8 +52,11 @@ float StartOfLine(TextAlign align, float width) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : store_(renderer, [this] { LetGoOfPages(); }), batch_(renderer), text_(store_, [this] { batch_.Flush(); }) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, float pixelsPerDesignPixel)
+    : store_(
+          renderer, [this] { LetGoOfPages(); }, pixelsPerDesignPixel),
+      batch_(renderer),
+      text_(store_, [this] { batch_.Flush(); }) {}
 
 FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const std::function<void(Painter&)>& draw) {
     const Vec2 scale = viewport.Size() / designSize;
@@ -64,16 +85,20 @@ void SdlPainter::DrawTriangles(const Picture* picture, std::span<const Vertex> v
     }
     if (!Shows(bounds)) return;
 
+    const Affine toPixels = designToPixels_ * state_.view;
     Texture* const page = batch_.CurrentTexture() ? batch_.CurrentTexture() : store_.FirstPage();
-    const Region region = picture ? store_.Find(*picture) : Region{page, TextureStore::kWhiteTexel};
-    Submit(region, designToPixels_ * state_.view, vertices, indices, paint);
+    const Region region = picture ? store_.Find(*picture, ShownScale(*picture, vertices, indices, toPixels))
+                                  : Region{page, TextureStore::kWhiteTexel};
+    Submit(region, toPixels, vertices, indices, paint);
 }
 
 void SdlPainter::DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) {
     const Vec2 size = picture.Size();
     const bool large = std::abs((state_.view * placement).Determinant()) * size.x * size.y > kContourArea;
-    const std::span<const Vec2> contour =
-        large && Shows(BoundsOf(picture.bounds, placement)) ? store_.ContourOf(picture) : std::span<const Vec2>();
+    const float shownScale = ScaleOf(designToPixels_ * state_.view * placement);
+    const std::span<const Vec2> contour = large && Shows(BoundsOf(picture.bounds, placement))
+                                              ? store_.ContourOf(picture, shownScale)
+                                              : std::span<const Vec2>();
     if (contour.empty()) return Painter::DrawPicture(picture, placement, paint);
 
     contour_.clear();

@@ -19,4 +19,8 @@ std::string ReadTexels(const Atlas& atlas);
 /// One picture out of its atlas's `texels`: premultiplied, and with its gutter.
 Bitmap Unpack(const Picture& picture, std::string_view texels);
 
+/// A framed picture with half as many texels each way, each the mean of the four it replaces, framed again. An odd
+/// last row or column is averaged with its own repeat, so that edges stay as solid as they were.
+Bitmap Halve(const Bitmap& framed);
+
 }  // namespace ember

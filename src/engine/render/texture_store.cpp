@@ -10,13 +10,27 @@
 namespace ember {
 namespace {
 
-/// Holds a land, a fight and its result panel.
-constexpr int kFirstPageWidth = 4096, kFirstPageHeight = 3072;
+/// Holds a land, a fight and its result panel, drawn with all their texels on a large screen or mostly halved on a
+/// small one.
+constexpr int kFirstPageWidth = 4096, kFirstPageHeight = 3072, kSmallScreenFirstPageHeight = 3072;
+constexpr float kSmallScreen = 1.05f;
 constexpr int kLaterPageWidth = 2052, kLaterPageHeight = 2048;
 constexpr int kWhiteBlock = 3;
 
 /// Filling the pages within this many frames of emptying them means that all they hold is on screen.
 constexpr int kThrashingFrames = 2;
+
+/// A picture is halved where its halved texels are still about one to a pixel, and unpacked whole again once they
+/// would be stretched further than this.
+constexpr float kHalvedIsSharp = 1.05f;
+constexpr float kHalvedIsBlurred = 1.25f;
+/// Below this many texels either way, halving saves nothing worth the lost detail.
+constexpr int kSmallestHalved = 8;
+
+/// Texels of the picture, once halved, to one of its design pixels.
+float HalvedDensity(const Picture& picture) { return picture.width / std::max(picture.Size().x, 1.f) / 2; }
+
+bool CanHalve(const Picture& picture) { return std::min(picture.width, picture.height) >= 2 * kSmallestHalved; }
 
 }  // namespace
 
@@ -33,26 +47,31 @@ void Texture::Write(const PixelRect& area, const Bitmap& bitmap) {
     SDL_UpdateTexture(Handle(), &target, bitmap.Surface()->pixels, bitmap.Surface()->pitch);
 }
 
-TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying)
+TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying, float pixelsPerDesignPixel)
     : renderer_(renderer), beforeEmptying_(std::move(beforeEmptying)) {
-    OpenPage(kFirstPageWidth, kFirstPageHeight);
+    OpenPage(kFirstPageWidth, pixelsPerDesignPixel <= kSmallScreen ? kSmallScreenFirstPageHeight : kFirstPageHeight);
 }
 
-Region TextureStore::Find(const Picture& picture) {
-    if (const auto placed = regions_.find(&picture); placed != regions_.end()) return placed->second;
+Region TextureStore::Find(const Picture& picture, float shownScale) {
+    const float halvedDensity = HalvedDensity(picture);
+    if (const auto placed = regions_.find(&picture); placed != regions_.end()) {
+        if (!placed->second.halved || shownScale <= halvedDensity * kHalvedIsBlurred) return placed->second.region;
+    }
 
-    const Bitmap framed = Unpack(picture, TexelsOf(*picture.atlas));
+    Bitmap framed = Unpack(picture, TexelsOf(*picture.atlas));
     texelsUnpacked += picture.width * picture.height;
     if (!contours_.contains(&picture)) {
         contours_[&picture] = TraceContour(framed, {kPictureGutter, kPictureGutter, picture.width, picture.height});
     }
+    const bool halve = CanHalve(picture) && shownScale <= halvedDensity * kHalvedIsSharp;
+    if (halve) framed = Halve(framed);
     const auto [page, area] = Claim(framed.Width(), framed.Height());
     page->Write(area, framed);
-    return regions_[&picture] = {page, area.Expanded(-kPictureGutter)};
+    return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, halve}).region;
 }
 
-std::span<const Vec2> TextureStore::ContourOf(const Picture& picture) {
-    if (!contours_.contains(&picture)) Find(picture);
+std::span<const Vec2> TextureStore::ContourOf(const Picture& picture, float shownScale) {
+    if (!contours_.contains(&picture)) Find(picture, shownScale);
     return contours_[&picture];
 }
 

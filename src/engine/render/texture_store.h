@@ -40,18 +40,24 @@ struct Region {
 /// Keeps pictures on the graphics card, gathered into one large page so that all of them go out in one draw call. An
 /// atlas stays packed in memory, and each picture is unpacked when it is first drawn. A full page is emptied; if it
 /// fills again at once, one screen needs more, and a page is added.
+///
+/// The bake gives a picture twice the texels of its design size, for large screens and close-ups. Where it is shown
+/// at no more than half of them, it is kept halved each way: a quarter of the room, and no shimmer from skipping
+/// texels. Shown much larger later, it is unpacked again whole.
 class TextureStore {
 public:
     /// Every page is white here, so plain shapes never force a change of texture.
     static constexpr PixelRect kWhiteTexel{1, 1, 1, 1};
 
-    /// `beforeEmptying` must draw whatever still waits for regions handed out earlier, and forget them.
-    TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying);
+    /// `beforeEmptying` must draw whatever still waits for regions handed out earlier, and forget them. On a screen
+    /// of no more pixels than the design's, pictures are mostly kept halved, and a smaller first page holds them.
+    TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying, float pixelsPerDesignPixel);
 
-    Region Find(const Picture& picture);
+    /// `shownScale` is the screen's pixels to one of the picture's design pixels where it is drawn now.
+    Region Find(const Picture& picture, float shownScale);
 
     /// See `TraceContour`.
-    std::span<const Vec2> ContourOf(const Picture& picture);
+    std::span<const Vec2> ContourOf(const Picture& picture, float shownScale);
 
     /// Room in a page, until the pages are next emptied.
     Region Claim(int width, int height);
@@ -72,6 +78,11 @@ private:
         Skyline room;
     };
 
+    struct Placed {
+        Region region;
+        bool halved = false;
+    };
+
     void OpenPage(int width, int height);
     void EmptyPages();
     const std::string& TexelsOf(const Atlas& atlas);
@@ -80,7 +91,7 @@ private:
     std::function<void()> beforeEmptying_;
     std::vector<Page> pages_;
     std::unordered_map<const Atlas*, std::string> packed_;
-    std::unordered_map<const Picture*, Region> regions_;
+    std::unordered_map<const Picture*, Placed> regions_;
     std::unordered_map<const Picture*, std::vector<Vec2>> contours_;
     long framesSinceEmptied_ = 0;
 };

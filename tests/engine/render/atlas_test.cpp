@@ -27,4 +27,26 @@ TEST(Atlas, EveryBakedPictureIsFoundByNameAndNoOtherIs) {
 }
 
 }  // namespace
+TEST(Texels, HalvingAveragesFourTexelsAndRepeatsTheEdgeIntoTheGutter) {
+    // Three by two texels inside a gutter of one: a red column, a blue one and a clear one of odd width.
+    constexpr uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff, kClear = 0;
+    Bitmap framed(3 + 2 * kPictureGutter, 2 + 2 * kPictureGutter);
+    for (int y = 0; y < framed.Height(); ++y) {
+        const auto row = framed.Row(y);
+        row[0] = row[1] = kRed;
+        row[2] = kBlue;
+        row[3] = row[4] = kClear;
+    }
+
+    const Bitmap halved = Halve(framed);
+    ASSERT_EQ(halved.Width(), 2 + 2 * kPictureGutter);
+    ASSERT_EQ(halved.Height(), 1 + 2 * kPictureGutter);
+    const auto middle = halved.Row(kPictureGutter);
+    EXPECT_EQ(middle[1], 0xff800080u) << "red and blue share a texel";
+    EXPECT_EQ(middle[2], 0u) << "the odd column is averaged with its own repeat";
+    EXPECT_EQ(middle[0], middle[1]) << "the gutter repeats the edge";
+    EXPECT_EQ(middle[3], middle[2]);
+    for (const int y : {0, 2}) EXPECT_TRUE(std::ranges::equal(halved.Row(y), middle)) << y;
+}
+
 }  // namespace ember

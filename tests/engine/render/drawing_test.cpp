@@ -134,6 +134,37 @@ TEST_F(Drawing, APictureLooksTheSameHoweverManyOthersHaveFilledThePages) {
     EXPECT_EQ(middleRow(), expected);
 }
 
+TEST_F(Drawing, APictureShownSmallIsKeptHalvedUntilItIsShownLarge) {
+    const Picture& coin = FindPicture("ui/icons#coin");
+    const auto drawAt = [&](float scale) {
+        return screen.Draw([&](Painter& painter) {
+                         painter.DrawPicture(coin, Affine::From({0, 0}, 30, Vec2(scale)));
+                     })
+            .texelsUnpacked;
+    };
+    const auto middleRow = [&] {
+        const Bitmap frame = screen.Capture();
+        return std::vector(frame.Row(360).begin() + 600, frame.Row(360).begin() + 680);
+    };
+    const int whole = coin.width * coin.height;
+
+    // The bake holds two texels to a design pixel, and this screen shows one pixel to a design pixel.
+    EXPECT_EQ(drawAt(1), whole);
+    const auto halved = middleRow();
+    EXPECT_EQ(drawAt(1.2f), 0) << "a little larger is still sharp enough";
+    EXPECT_EQ(drawAt(2), whole) << "shown larger, it is unpacked again whole";
+    EXPECT_EQ(drawAt(1), 0) << "and then kept whole";
+
+    const auto full = middleRow();
+    int worst = 0;
+    for (size_t x = 0; x < full.size(); ++x) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            worst = std::max(worst, std::abs(int(full[x] >> shift & 255) - int(halved[x] >> shift & 255)));
+        }
+    }
+    EXPECT_LT(worst, 48) << "halved, it looks as it did whole, in the same place";
+}
+
 TEST(Skyline, FillsItsRoomWithoutOverlap) {
     const auto rect = [](const PixelRect& r) { return Rect{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; };
     const PixelRect room{10, 20, 300, 200};
