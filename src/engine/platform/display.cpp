@@ -57,8 +57,7 @@ Display::Display(const char* title, int width, int height, unsigned windowFlags)
     if (!renderer_) Fatal("OpenGL is needed but not available ({})", SDL_GetError());
     SDL_GetWindowSize(Handle(), &width, &height);
     designSize_ = DesignSizeFor({width, height});
-    const Vec2 pixelsPerDesignPixel = Vec2(width, height) / designSize_;
-    painter_ = std::make_unique<SdlPainter>(Renderer(), std::min(pixelsPerDesignPixel.x, pixelsPerDesignPixel.y));
+    painter_ = std::make_unique<SdlPainter>(Renderer());
 }
 
 Display::~Display() = default;

@@ -52,11 +52,8 @@ float StartOfLine(TextAlign align, float width) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, float pixelsPerDesignPixel)
-    : store_(
-          renderer, [this] { LetGoOfPages(); }, pixelsPerDesignPixel),
-      batch_(renderer),
-      text_(store_, [this] { batch_.Flush(); }) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer)
+    : store_(renderer, [this] { LetGoOfPages(); }), batch_(renderer), text_(store_, [this] { batch_.Flush(); }) {}
 
 FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const std::function<void(Painter&)>& draw) {
     const Vec2 scale = viewport.Size() / designSize;

@@ -13,8 +13,7 @@ namespace ember {
 /// The painter that puts pixels on an SDL renderer.
 class SdlPainter : public Painter {
 public:
-    /// See `TextureStore` for what `pixelsPerDesignPixel` changes.
-    SdlPainter(SDL_Renderer* renderer, float pixelsPerDesignPixel);
+    explicit SdlPainter(SDL_Renderer* renderer);
 
     /// Has `draw` paint a screen of `designSize` into `viewport`, the part of the target that shows it.
     FrameStats DrawFrame(Vec2 designSize, const Rect& viewport, const std::function<void(Painter&)>& draw);

@@ -10,10 +10,8 @@
 namespace ember {
 namespace {
 
-/// Holds a land, a fight and its result panel, drawn with all their texels on a large screen or mostly halved on a
-/// small one.
-constexpr int kFirstPageWidth = 4096, kFirstPageHeight = 3072, kSmallScreenFirstPageHeight = 3072;
-constexpr float kSmallScreen = 1.05f;
+/// Holds a land, a fight and its result panel.
+constexpr int kFirstPageWidth = 4096, kFirstPageHeight = 3072;
 constexpr int kLaterPageWidth = 2052, kLaterPageHeight = 2048;
 constexpr int kWhiteBlock = 3;
 
@@ -47,9 +45,9 @@ void Texture::Write(const PixelRect& area, const Bitmap& bitmap) {
     SDL_UpdateTexture(Handle(), &target, bitmap.Surface()->pixels, bitmap.Surface()->pitch);
 }
 
-TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying, float pixelsPerDesignPixel)
+TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying)
     : renderer_(renderer), beforeEmptying_(std::move(beforeEmptying)) {
-    OpenPage(kFirstPageWidth, pixelsPerDesignPixel <= kSmallScreen ? kSmallScreenFirstPageHeight : kFirstPageHeight);
+    OpenPage(kFirstPageWidth, kFirstPageHeight);
 }
 
 Region TextureStore::Find(const Picture& picture, float shownScale) {

@@ -49,9 +49,8 @@ public:
     /// Every page is white here, so plain shapes never force a change of texture.
     static constexpr PixelRect kWhiteTexel{1, 1, 1, 1};
 
-    /// `beforeEmptying` must draw whatever still waits for regions handed out earlier, and forget them. On a screen
-    /// of no more pixels than the design's, pictures are mostly kept halved, and a smaller first page holds them.
-    TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying, float pixelsPerDesignPixel);
+    /// `beforeEmptying` must draw whatever still waits for regions handed out earlier, and forget them.
+    TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying);
 
     /// `shownScale` is the screen's pixels to one of the picture's design pixels where it is drawn now.
     Region Find(const Picture& picture, float shownScale);
