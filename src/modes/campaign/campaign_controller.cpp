@@ -109,9 +109,12 @@ void CampaignController::QueueEnemies(const CampaignLevelData& data) {
 
 void CampaignController::WarmPools(const CampaignLevelData& data) const {
     const int mostOnField = data.maxInGame + kStillFalling;
-    std::map<EnemyType, int> variants;
-    for (const EnemyTemp& queued : turnE_) ++variants[queued.infor.type];
-    for (const auto& [variant, count] : variants) EnemyPooler::ins->Fill(variant, std::min(count, mostOnField));
+    // Every variant, for each try of the level draws them anew.
+    for (const EnemyInLevel& entry : data.regulars) {
+        for (const EnemyInfor* variant : EnemyManager::ins->enemyData.Family(entry.Id)) {
+            EnemyPooler::ins->Fill(variant->type, std::min(entry.count, mostOnField));
+        }
+    }
 
     FightCast cast = TeamCast(IsTrial() ? std::optional(triedHero_) : std::nullopt);
     for (const auto* entries : {&data.regulars, &data.miniBosses, &data.bosses})
