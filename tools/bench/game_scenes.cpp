@@ -6,6 +6,7 @@
 #include "battle/hero/player_manager.h"
 #include "bench/measure.h"
 #include "bench/scenes.h"
+#include "core/pools/pool_growth.h"
 #include "core/pools/templates.h"
 #include "core/save/game_manager.h"
 #include "engine/audio/audio_device.h"
@@ -83,6 +84,14 @@ void WalkMenus(Playtest& game, const std::function<void(std::string_view page, c
     game.ClosePopups();
 }
 
+/// The keys that grew since `before`, as " E4_1 2, DamageTxt 1".
+std::string GrownKeys(const std::map<TemplateKey, int>& before) {
+    std::string keys;
+    for (const auto& [key, count] : PoolGrowth::Since(before)) keys += fmt::format(" {} {},", key.name, count);
+    if (!keys.empty()) keys.pop_back();
+    return keys;
+}
+
 /// Draws after every step of `play`.
 void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
     game.Draw();
@@ -142,24 +151,27 @@ void BenchSteps() {
             allocations.Add(static_cast<double>(AllocationCount() - before));
             time.Add(took);
         };
-        const int pooled = PooledObjectCount();
+        const std::map<TemplateKey, int> made = PoolGrowth::Made();
+        const int pooled = PoolGrowth::Total();
         RunBot(game, kSeconds);
         fmt::print(
             "step, {:3} enemies: median {:.3f} ms, 99th percentile {:.3f} ms, {:.1f} allocations; {} pooled objects "
-            "made in {} s\n",
-            enemies, time.Median(), time.Percentile(99), allocations.Mean(), PooledObjectCount() - pooled, kSeconds);
+            "made in {} s{}\n",
+            enemies, time.Median(), time.Percentile(99), allocations.Mean(), PoolGrowth::Total() - pooled, kSeconds,
+            GrownKeys(made));
     }
 
     constexpr int kTries = 6;
     Playtest game;
-    fmt::print("pooled objects made in each of {} tries at one level:", kTries);
+    fmt::print("pooled objects made in each of {} tries at one level, while loading and in play:\n", kTries);
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        const int pooled = PooledObjectCount();
+        const int beforeLoad = PoolGrowth::Total();
         FightCampaign(game, 3);
+        const std::map<TemplateKey, int> loaded = PoolGrowth::Made();
+        const int beforePlay = PoolGrowth::Total();
         RunBot(game, 120);
-        fmt::print(" {}", PooledObjectCount() - pooled);
+        fmt::print("  {:3} {:3}{}\n", beforePlay - beforeLoad, PoolGrowth::Total() - beforePlay, GrownKeys(loaded));
     }
-    fmt::print("\n");
 }
 
 void BenchMenus() {

@@ -1,5 +1,7 @@
 #include "core/pools/object_pool.h"
 
+#include "core/pools/pool_growth.h"
+
 namespace ember {
 namespace {
 
@@ -26,12 +28,18 @@ Object* ObjectPool::Reuse(const Placement& placement) {
 
 Object& ObjectPool::Grow(const TemplateKey& key, const Placement& placement) {
     const Template& build = Templates::Get(key);
+    PoolGrowth::Count(key);
     const auto buildPooled = [&](Object& object) {
         items_.push_back(object.Add<ItemPoolController>(placement.parent != nullptr));
         build(object);
         Place(object, placement);
     };
     return Instantiate(key.name, buildPooled, placement.parent);
+}
+
+void ObjectPool::Fill(const TemplateKey& key, int count) {
+    const auto exists = [](const Ref<ItemPoolController>& item) { return item && !item->object.IsDestroyed(); };
+    for (auto held = std::ranges::count_if(items_, exists); held < count; ++held) Grow(key, {}).Hide();
 }
 
 void ObjectPool::HideAll() {

@@ -21,6 +21,8 @@ public:
     /// Null when every object is in use.
     Object* Reuse(const Placement& placement);
     Object& Grow(const TemplateKey& key, const Placement& placement);
+    /// Makes hidden objects until the pool holds `count` that still exist.
+    void Fill(const TemplateKey& key, int count);
     void HideAll();
 
 private:
@@ -43,6 +45,9 @@ public:
     T& GetObject(Key key) {
         return Take<T>(key, {});
     }
+
+    /// Warms the key's pool to `count` objects, making only those it lacks.
+    void Fill(Key key, int count) { PoolOf(key).Fill(key, count); }
 
     static void ReturnPool(Object& pooled, float seconds) { ember::ReturnPool(pooled, seconds); }
 

@@ -5,6 +5,7 @@
 #include "battle/enemy/boss.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_pooler.h"
+#include "battle/fighter/fight_cast.h"
 #include "battle/hud/on_play_manager.h"
 #include "core/helpers/game_helper.h"
 #include "core/pools/templates.h"
@@ -22,6 +23,8 @@ constexpr float kArrivalDelay = 1.5f;
 constexpr float kWinSlowMotion = 0.4f;
 constexpr int kLeftmostSpawn = -9, kRightmostSpawn = 8;
 constexpr int kFewestOnField = 1;
+// The enemy sent in when the last one falls comes while that one still plays its death.
+constexpr int kStillFalling = 1;
 
 bool IsTrial() { return Fight::ins->Mode() == GameMode::Trial; }
 
@@ -56,6 +59,7 @@ void CampaignController::PlayNextLevel() {
 }
 
 void CampaignController::PlayTrial(HeroType hero) {
+    triedHero_ = hero;
     OnCacheCampaign(kTrialLevel, GameMode::Trial);
     LoadBehindOverlay([hero] { PostEvent<EventID::OnTryGame>(hero); });
 }
@@ -77,7 +81,9 @@ HardMode CampaignController::Difficulty() const { return IsTrial() ? HardMode::N
 void CampaignController::OnCacheCampaign(int level, GameMode mode) {
     Fight::ins->Prepare(mode);
     curLevel = level;
-    QueueEnemies(LoadCampaignLevel(level));
+    const CampaignLevelData data = LoadCampaignLevel(level);
+    QueueEnemies(data);
+    WarmPools(data);
 }
 
 void CampaignController::QueueEnemies(const CampaignLevelData& data) {
@@ -99,6 +105,21 @@ void CampaignController::QueueEnemies(const CampaignLevelData& data) {
     std::vector<Enemy*> firstTurn;
     for (int i = 0; i < firstTurnSize_; ++i) firstTurn.push_back(&TakeEnemy(turnE_.rbegin()[i]));
     for (Enemy* enemy : firstTurn) enemy->object.Hide();
+}
+
+void CampaignController::WarmPools(const CampaignLevelData& data) const {
+    const int mostOnField = data.maxInGame + kStillFalling;
+    // Every variant, for each try of the level draws them anew.
+    for (const EnemyInLevel& entry : data.regulars) {
+        for (const EnemyInfor* variant : EnemyManager::ins->enemyData.Family(entry.Id)) {
+            EnemyPooler::ins->Fill(variant->type, std::min(entry.count, mostOnField));
+        }
+    }
+
+    FightCast cast = TeamCast(IsTrial() ? std::optional(triedHero_) : std::nullopt);
+    for (const auto* entries : {&data.regulars, &data.miniBosses, &data.bosses})
+        AddEnemies(cast, *entries, mostOnField);
+    WarmFieldPools(cast);
 }
 
 void CampaignController::BeginFirstTurn() {

@@ -57,6 +57,8 @@ private:
     HardMode Difficulty() const;
 
     Enemy& TakeEnemy(const EnemyTemp& setup);
+    /// Fills the pools with what this level and its heroes can have out at once, so that its steps make nothing.
+    void WarmPools(const CampaignLevelData& data) const;
     void SpawnMiniBoss(const EnemyInLevel& entry);
     void SpawnBoss(const EnemyInLevel& entry);
     void SendIn(Turn& turn);

@@ -1,0 +1,59 @@
+#include "core/pools/pool_needs.h"
+
+#include <cmath>
+
+#include "core/pools/poolers.h"
+#include "engine/base/fatal.h"
+#include "engine/base/json.h"
+
+namespace ember {
+namespace {
+
+// The census sees one run of each fighter; another run may be busier.
+constexpr float kHeadroom = 1.5f;
+
+void Fill(std::string_view name, int count) {
+    if (const auto key = ParseEnum<EffectType>(name)) return EffectPooler::ins->Fill(*key, count);
+    if (const auto key = ParseEnum<EnemyObjType>(name)) return EnemyObjPooler::ins->Fill(*key, count);
+    if (const auto key = ParseEnum<PlayerCompositeType>(name)) return PlayerObjPooler::ins->Fill(*key, count);
+}
+
+}  // namespace
+
+bool IsFieldPoolKey(std::string_view name) {
+    return ParseEnum<EffectType>(name) || ParseEnum<EnemyObjType>(name) || ParseEnum<PlayerCompositeType>(name);
+}
+
+const PoolNeeds& PoolNeeds::Shipped() {
+    static const PoolNeeds needs = Read("tables/pool_needs.json");
+    return needs;
+}
+
+PoolNeeds PoolNeeds::Read(const std::string& assetPath) {
+    PoolNeeds read;
+    for (const auto& [fighter, needs] : Json::Load(assetPath).Members()) {
+        std::vector<Need>& list = read.needs_[fighter];
+        for (const auto& [name, count] : needs.Members()) {
+            if (!IsFieldPoolKey(name)) needs[name].Fail("no field pool has this key");
+            if (count.As<int>() < 1) needs[name].Fail("expected at least 1");
+            list.push_back({name, count.As<int>()});
+        }
+    }
+    return read;
+}
+
+const std::vector<PoolNeeds::Need>& PoolNeeds::Of(const std::string& fighter) const {
+    const auto found = needs_.find(fighter);
+    if (found == needs_.end()) Fatal("The pool census has not measured {}: run pool_census again", fighter);
+    return found->second;
+}
+
+void WarmFieldPools(const FightCast& cast) {
+    std::map<std::string, int> wanted;
+    for (const auto& [fighter, onField] : cast) {
+        for (const PoolNeeds::Need& need : PoolNeeds::Shipped().Of(fighter)) wanted[need.key] += need.count * onField;
+    }
+    for (const auto& [key, count] : wanted) Fill(key, static_cast<int>(std::ceil(count * kHeadroom)));
+}
+
+}  // namespace ember
