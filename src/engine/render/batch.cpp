@@ -80,6 +80,7 @@ void Batch::AddClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
 
 void Batch::Flush() {
     if (!indices_.empty()) {
+        texture_->Upload();
         SDL_SetTextureBlendMode(texture_->Handle(), opaque_ ? SDL_BLENDMODE_NONE : PremultipliedBlend());
         SDL_RenderGeometry(renderer_, texture_->Handle(), vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));

@@ -22,30 +22,45 @@ Bitmap Unpack(const Picture& picture, std::string_view texels) {
     return bitmap;
 }
 
+namespace {
+
+/// The mean of four premultiplied texels, two channels at a time in the free bits between them.
+std::uint32_t MeanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    constexpr std::uint32_t kEvenChannels = 0x00ff00ff, kRounding = 0x00020002;
+    const auto sum = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        return (a & kEvenChannels) + (b & kEvenChannels) + (c & kEvenChannels) + (d & kEvenChannels) + kRounding;
+    };
+    const std::uint32_t blueAndRed = sum(a, b, c, d) >> 2 & kEvenChannels;
+    const std::uint32_t greenAndAlpha = sum(a >> 8, b >> 8, c >> 8, d >> 8) >> 2 & kEvenChannels;
+    return blueAndRed | greenAndAlpha << 8;
+}
+
+}  // namespace
+
 Bitmap Halve(const Bitmap& framed) {
     constexpr int g = kPictureGutter;
     const int width = framed.Width() - 2 * g, height = framed.Height() - 2 * g;
     const int halfWidth = (width + 1) / 2, halfHeight = (height + 1) / 2;
     Bitmap halved(halfWidth + 2 * g, halfHeight + 2 * g);
 
-    // Rows and columns of the picture itself, repeating its edge outside it as the gutter does.
-    const auto texel = [&](int x, int y) {
-        return framed.Row(std::clamp(y, 0, height - 1) + g)[std::clamp(x, 0, width - 1) + g];
-    };
-    for (int y = -g; y < halfHeight + g; ++y) {
-        const int top = std::clamp(y, 0, halfHeight - 1) * 2;
-        std::span<std::uint32_t> row = halved.Row(y + g);
-        for (int x = -g; x < halfWidth + g; ++x) {
-            const int left = std::clamp(x, 0, halfWidth - 1) * 2;
-            std::uint32_t mean = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const std::uint32_t sum = (texel(left, top) >> shift & 255) + (texel(left + 1, top) >> shift & 255) +
-                                          (texel(left, top + 1) >> shift & 255) +
-                                          (texel(left + 1, top + 1) >> shift & 255);
-                mean |= (sum + 2) / 4 << shift;
-            }
-            row[x + g] = mean;
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint32_t* top = framed.Row(2 * y + g).data() + g;
+        const std::uint32_t* bottom = framed.Row(std::min(2 * y + 1, height - 1) + g).data() + g;
+        std::uint32_t* row = halved.Row(y + g).data() + g;
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, width - 1);
+            row[x] = MeanOf(top[left], top[right], bottom[left], bottom[right]);
         }
+    }
+    // The gutter repeats the edge, as the bake's does.
+    for (int y = g; y < halfHeight + g; ++y) {
+        const std::span<std::uint32_t> row = halved.Row(y);
+        std::fill_n(row.begin(), g, row[g]);
+        std::fill_n(row.end() - g, g, row[halfWidth + g - 1]);
+    }
+    for (int y = 0; y < g; ++y) {
+        std::ranges::copy(halved.Row(g), halved.Row(y).begin());
+        std::ranges::copy(halved.Row(halfHeight + g - 1), halved.Row(halfHeight + g + y).begin());
     }
     return halved;
 }

@@ -17,9 +17,9 @@ TextCache::Line TextCache::Find(std::string_view text, Font font, int size, int 
     if (const auto known = lines_.find(std::tuple(size, outline, font, text)); known != lines_.end()) {
         return known->second;
     }
-    const auto [bitmap, left, top] = SetLine(text, font, size, outline);
+    auto [bitmap, left, top] = SetLine(text, font, size, outline);
     const Region region = Claim(std::min(bitmap.Width(), kBlockWidth), std::min(bitmap.Height(), kBlockHeight));
-    region.texture->Write(region.area, bitmap);
+    region.texture->Write(region.area, std::move(bitmap));
     const Rect bounds{{left, top - region.area.height}, {left + region.area.width, top}};
     return lines_[{size, outline, font, std::string(text)}] = {region, bounds};
 }

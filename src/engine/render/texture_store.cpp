@@ -2,6 +2,11 @@
 
 #include <SDL_render.h>
 
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 #include "engine/base/fatal.h"
 #include "engine/render/atlas.h"
 #include "engine/render/contour.h"
@@ -30,6 +35,34 @@ float HalvedDensity(const Picture& picture) { return picture.width / std::max(pi
 
 bool CanHalve(const Picture& picture) { return std::min(picture.width, picture.height) >= 2 * kSmallestHalved; }
 
+/// Unpacking a screenful of pictures takes tens of milliseconds on one thread.
+constexpr unsigned kMostUnpackingThreads = 4;
+
+/// Runs `work(0)` to `work(count - 1)`, spread over a few threads when there is more than one. The first failure is
+/// thrown again here, once all have stopped.
+void RunTogether(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next = 0;
+    std::exception_ptr failure;
+    std::mutex failing;
+    const auto takeTurns = [&] {
+        try {
+            for (size_t i = next++; i < count; i = next++) work(i);
+        } catch (...) {
+            next = count;
+            const std::scoped_lock lock(failing);
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    {
+        const unsigned helpers =
+            std::min<size_t>({count, kMostUnpackingThreads, std::max(1u, std::thread::hardware_concurrency())});
+        std::vector<std::jthread> threads;
+        for (unsigned i = 1; i < helpers; ++i) threads.emplace_back(takeTurns);
+        takeTurns();
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height)
@@ -40,9 +73,23 @@ Texture::Texture(SDL_Renderer* renderer, int width, int height)
     SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
 }
 
-void Texture::Write(const PixelRect& area, const Bitmap& bitmap) {
-    const SDL_Rect target{area.x, area.y, area.width, area.height};
-    SDL_UpdateTexture(Handle(), &target, bitmap.Surface()->pixels, bitmap.Surface()->pitch);
+void Texture::Write(const PixelRect& area, Bitmap bitmap) { waiting_.push_back({area, {}, std::move(bitmap)}); }
+
+void Texture::Write(const PixelRect& area, std::function<Bitmap()> make) {
+    waiting_.push_back({area, std::move(make), {}});
+}
+
+void Texture::Upload() {
+    std::vector<Waiting*> unmade;
+    for (Waiting& write : waiting_) {
+        if (!write.made) unmade.push_back(&write);
+    }
+    RunTogether(unmade.size(), [&](size_t i) { unmade[i]->made = unmade[i]->make(); });
+    for (const auto& [area, make, bitmap] : waiting_) {
+        const SDL_Rect target{area.x, area.y, area.width, area.height};
+        SDL_UpdateTexture(Handle(), &target, bitmap->Surface()->pixels, bitmap->Surface()->pitch);
+    }
+    waiting_.clear();
 }
 
 TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying)
@@ -56,21 +103,31 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
         if (!placed->second.halved || shownScale <= halvedDensity * kHalvedIsBlurred) return placed->second.region;
     }
 
-    Bitmap framed = Unpack(picture, TexelsOf(*picture.atlas));
-    texelsUnpacked += picture.width * picture.height;
-    if (!contours_.contains(&picture)) {
-        contours_[&picture] = TraceContour(framed, {kPictureGutter, kPictureGutter, picture.width, picture.height});
-    }
     const bool halve = CanHalve(picture) && shownScale <= halvedDensity * kHalvedIsSharp;
-    if (halve) framed = Halve(framed);
-    const auto [page, area] = Claim(framed.Width(), framed.Height());
-    page->Write(area, framed);
+    const int width = halve ? (picture.width + 1) / 2 : picture.width;
+    const int height = halve ? (picture.height + 1) / 2 : picture.height;
+    const auto [page, area] = Claim(width + 2 * kPictureGutter, height + 2 * kPictureGutter);
+    texelsUnpacked += picture.width * picture.height;
+
+    // The map keeps its elements where they are, so the contour can be written while others are added.
+    const auto [contour, untraced] = contours_.try_emplace(&picture);
+    std::vector<Vec2>* const tracing = untraced ? &contour->second : nullptr;
+    page->Write(area, [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, tracing] {
+        return UnpackFor(picture, texels, halve, tracing);
+    });
     return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, halve}).region;
 }
 
 std::span<const Vec2> TextureStore::ContourOf(const Picture& picture, float shownScale) {
     if (!contours_.contains(&picture)) Find(picture, shownScale);
     return contours_[&picture];
+}
+
+Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, bool halve,
+                               std::vector<Vec2>* contour) {
+    Bitmap framed = Unpack(picture, texels);
+    if (contour) *contour = TraceContour(framed, {kPictureGutter, kPictureGutter, picture.width, picture.height});
+    return halve ? Halve(framed) : std::move(framed);
 }
 
 Region TextureStore::Claim(int width, int height) {
@@ -91,11 +148,13 @@ void TextureStore::OpenPage(int width, int height) {
     pages_.push_back({std::make_unique<Texture>(renderer_, width, height), Skyline({0, 0, width, height})});
     Bitmap white(kWhiteBlock, kWhiteBlock);
     for (int y = 0; y < kWhiteBlock; ++y) std::ranges::fill(white.Row(y), 0xffffffff);
-    pages_.back().texture->Write(*pages_.back().room.Claim(kWhiteBlock, kWhiteBlock), white);
+    pages_.back().texture->Write(*pages_.back().room.Claim(kWhiteBlock, kWhiteBlock), std::move(white));
 }
 
 void TextureStore::EmptyPages() {
     beforeEmptying_();
+    // Writes still waiting read texels that may be let go of next, and one of them may be the white block.
+    for (Page& page : pages_) page.texture->Upload();
     regions_.clear();
     pages_.erase(pages_.begin() + 1, pages_.end());
     pages_.front().room.Clear();

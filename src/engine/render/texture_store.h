@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/skyline.h"
 
 struct SDL_Renderer;
@@ -18,17 +20,32 @@ struct Atlas;
 struct Picture;
 
 /// Premultiplied pixels on the graphics card.
+///
+/// Changing a texture that drawing already queued in this frame makes the driver finish that drawing first, a stall
+/// for every picture that turns up in mid-frame. So writes wait until the texture is next drawn with, and go out
+/// together before it; those that must still be made are made side by side on several threads.
 class Texture {
 public:
     Texture(SDL_Renderer* renderer, int width, int height);
 
-    void Write(const PixelRect& area, const Bitmap& bitmap);
+    void Write(const PixelRect& area, Bitmap bitmap);
+    /// `make` runs on a thread of its own, once, before the texture is next drawn with, and must touch nothing shared.
+    void Write(const PixelRect& area, std::function<Bitmap()> make);
+    /// Sends the waiting writes; call it before drawing with the texture.
+    void Upload();
     SDL_Texture* Handle() const { return handle_.get(); }
 
     const Vec2 size;
 
 private:
+    struct Waiting {
+        PixelRect area;
+        std::function<Bitmap()> make;
+        std::optional<Bitmap> made;
+    };
+
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle_;
+    std::vector<Waiting> waiting_;
 };
 
 /// Where something that can be drawn is kept.
@@ -85,6 +102,8 @@ private:
     void OpenPage(int width, int height);
     void EmptyPages();
     const std::string& TexelsOf(const Atlas& atlas);
+    /// Made on another thread: it reads only the picture and its atlas's texels, and writes only `contour`.
+    static Bitmap UnpackFor(const Picture& picture, std::string_view texels, bool halve, std::vector<Vec2>* contour);
 
     SDL_Renderer* renderer_;
     std::function<void()> beforeEmptying_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/fatal.h"
 #include "engine/platform/offscreen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
@@ -163,6 +164,20 @@ TEST_F(Drawing, APictureShownSmallIsKeptHalvedUntilItIsShownLarge) {
         }
     }
     EXPECT_LT(worst, 48) << "halved, it looks as it did whole, in the same place";
+}
+
+TEST_F(Drawing, ADamagedPictureStopsTheGameWithItsName) {
+    Picture damaged = FindPicture("ui/icons#coin");
+    damaged.byteCount /= 2;
+    try {
+        screen.Draw([&](Painter& painter) {
+            for (const Picture& picture : FindAtlas("ui/icons").pictures) painter.DrawPicture(picture, {});
+            painter.DrawPicture(damaged, {});
+        });
+        FAIL() << "drew a damaged picture";
+    } catch (const FatalError& error) {
+        EXPECT_NE(std::string_view(error.what()).find("ui/icons#coin"), std::string_view::npos) << error.what();
+    }
 }
 
 TEST(Skyline, FillsItsRoomWithoutOverlap) {
