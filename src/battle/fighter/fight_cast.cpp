@@ -32,12 +32,15 @@ void AddEnemies(FightCast& cast, const std::vector<EnemyInLevel>& entries, int m
 }
 
 void WarmFight(const FightCast& cast) {
+    // What an object draws as it is made is not the fight's: a seed plays the same with cold pools or warm ones.
+    const Random fightStream = Rng();
     for (const auto& [fighter, onField] : cast.fighters) {
         if (!IsRegularFamily(fighter)) continue;
         for (const EnemyInfor* variant : EnemyManager::ins->enemyData.Family(fighter))
             EnemyPooler::ins->Fill(variant->type, onField);
     }
     WarmFieldPools(cast);
+    Rng() = fightStream;
 }
 
 }  // namespace ember
