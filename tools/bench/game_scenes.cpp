@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy.h"
 #include "battle/enemy/enemy_manager.h"
+#include "battle/fighter/fight_cast.h"
 #include "battle/hero/player.h"
 #include "battle/hero/player_manager.h"
 #include "bench/measure.h"
@@ -25,15 +26,19 @@ constexpr int kUnlockingLevels = UIController::kBossModeGate;
 
 void MakeEndless(Entity& fighter) { fighter.status.maxHealth = fighter.status.curHealth = kEndlessHealth; }
 
-/// An arena with enemies from all over the table, in which nobody can die.
+/// An arena with enemies from all over the table, in which nobody can die. Its pools are warmed as a mode warms
+/// its fight's, from who is in it.
 void StartBrawl(Playtest& game, int enemies) {
     FightArena(game);
     MakeEndless(*PlayerManager::ins->p);
     const std::vector<EnemyInfor>& rows = EnemyManager::ins->enemyData.infors;
-    for (int i = 0; i < enemies; ++i) {
-        const EnemyInfor& row = rows[i * rows.size() / enemies];
-        MakeEndless(SpawnVariant(row.name, Rng().Range(-kCrowdHalfWidth, kCrowdHalfWidth)));
-    }
+    const auto rowOf = [&](int i) -> const EnemyInfor& { return rows[i * rows.size() / enemies]; };
+    FightCast cast = TeamCast();
+    for (int i = 0; i < enemies; ++i) ++cast.fighters[rowOf(i).name.substr(0, rowOf(i).name.find('.'))];
+    cast.foesAtOnce = enemies;
+    WarmFight(cast);
+    for (int i = 0; i < enemies; ++i)
+        MakeEndless(SpawnVariant(rowOf(i).name, Rng().Range(-kCrowdHalfWidth, kCrowdHalfWidth)));
 }
 
 /// Fields the `turn`th pair of the heroes that can fight.

@@ -5,11 +5,18 @@
 
 namespace ember {
 
-/// For each fighter that can take the field, the most objects of each field pool key it had out at once.
-using PoolPeaks = std::map<std::string, std::map<std::string, int>>;
+/// What one fighter had out at once, key by key.
+struct FighterPeaks {
+    std::map<std::string, int> most;
+    /// For a hero, the most for each enemy it had been fighting.
+    std::map<std::string, float> perFoe;
+};
+
+/// For each fighter that can take the field.
+using PoolPeaks = std::map<std::string, FighterPeaks>;
 
 /// Plays every enemy, mini boss and boss against a hero who only stands and takes it, until it falls; then every
-/// hero through a few levels.
+/// hero through a few levels and against a sandbag; then the turrets of a defense stage.
 PoolPeaks TakePoolCensus();
 
 /// As `tables/pool_needs.json` holds it.

@@ -1,6 +1,8 @@
 #include "core/pools/pool_needs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/pools/poolers.h"
 #include "engine/base/fatal.h"
@@ -11,11 +13,20 @@ namespace {
 
 // The census sees one run of each fighter; another run may be busier.
 constexpr float kHeadroom = 1.5f;
+// A fighter's member that holds, key by key, its share for each enemy on the field.
+constexpr std::string_view kPerFoe = "perFoe";
 
 void Fill(std::string_view name, int count) {
     if (const auto key = ParseEnum<EffectType>(name)) return EffectPooler::ins->Fill(*key, count);
     if (const auto key = ParseEnum<EnemyObjType>(name)) return EnemyObjPooler::ins->Fill(*key, count);
     if (const auto key = ParseEnum<PlayerCompositeType>(name)) return PlayerObjPooler::ins->Fill(*key, count);
+}
+
+void CheckShares(const Json& perFoe, const Json& needs) {
+    for (const auto& [name, share] : perFoe.Members()) {
+        if (!needs.Has(name)) share.Fail("this key has no count beside it");
+        if (share.As<float>() <= 0) share.Fail("expected more than 0");
+    }
 }
 
 }  // namespace
@@ -33,11 +44,14 @@ PoolNeeds PoolNeeds::Read(const std::string& assetPath) {
     PoolNeeds read;
     for (const auto& [fighter, needs] : Json::Load(assetPath).Members()) {
         std::vector<Need>& list = read.needs_[fighter];
+        const std::optional<Json> perFoe = needs.Find(kPerFoe);
         for (const auto& [name, count] : needs.Members()) {
+            if (name == kPerFoe) continue;
             if (!IsFieldPoolKey(name)) needs[name].Fail("no field pool has this key");
             if (count.As<int>() < 1) needs[name].Fail("expected at least 1");
-            list.push_back({name, count.As<int>()});
+            list.push_back({name, count.As<int>(), perFoe ? perFoe->Get(name, 0.f) : 0});
         }
+        if (perFoe) CheckShares(*perFoe, needs);
     }
     return read;
 }
@@ -48,10 +62,16 @@ const std::vector<PoolNeeds::Need>& PoolNeeds::Of(const std::string& fighter) co
     return found->second;
 }
 
+int PoolNeeds::Need::Against(int foes) const {
+    if (perFoe == 0 || foes == 0) return count;
+    return std::min(count, static_cast<int>(std::ceil(perFoe * static_cast<float>(foes))));
+}
+
 void WarmFieldPools(const FightCast& cast) {
     std::map<std::string, int> wanted;
-    for (const auto& [fighter, onField] : cast) {
-        for (const PoolNeeds::Need& need : PoolNeeds::Shipped().Of(fighter)) wanted[need.key] += need.count * onField;
+    for (const auto& [fighter, onField] : cast.fighters) {
+        for (const PoolNeeds::Need& need : PoolNeeds::Shipped().Of(fighter))
+            wanted[need.key] += need.Against(cast.foesAtOnce) * onField;
     }
     for (const auto& [key, count] : wanted) Fill(key, static_cast<int>(std::ceil(count * kHeadroom)));
 }

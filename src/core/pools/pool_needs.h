@@ -9,12 +9,16 @@ namespace ember {
 
 /// The most objects of each field pool key that one fighter had out at once when the pool census measured it
 /// (`pool_census`, shipped as `tables/pool_needs.json`). A fighter is named as its template is: a `HeroType`, an enemy
-/// family ("E7"), a mini boss ("MB7") or a boss ("B1").
+/// family ("E7"), a mini boss ("MB7") or a boss ("B1"); the defense field's shooting turrets are one more.
 class PoolNeeds {
 public:
     struct Need {
-        std::string key;  ///< As the key enumeration spells it.
-        int count;
+        std::string key;   ///< As the key enumeration spells it.
+        int count;         ///< Against the busiest field measured.
+        float perFoe = 0;  ///< For a hero, the most it had out for each enemy on the field; 0 if not measured.
+
+        /// What it needs against `foes` enemies at once: a hero who faces a few makes fewer numbers and sparks.
+        int Against(int foes) const;
     };
 
     static const PoolNeeds& Shipped();
@@ -31,8 +35,11 @@ private:
 /// Whether an effect, enemy object or hero object pool has a key of that name.
 bool IsFieldPoolKey(std::string_view name);
 
-/// Who can be on the field in one fight, each with the most of its kind there at once.
-using FightCast = std::map<std::string, int>;
+/// Who can be on the field in one fight.
+struct FightCast {
+    std::map<std::string, int> fighters;  ///< Each with the most of its kind there at once.
+    int foesAtOnce = 0;                   ///< Enemies of all kinds at once; 0 when nobody knows.
+};
 
 /// Makes each field pool hold, hidden, what the whole cast could have out at once, with some headroom. Only the
 /// missing objects are made, so a second fight of the same cast makes none.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/enemy/boss.h"
+#include "battle/fighter/fight_cast.h"
 #include "battle/hud/on_play_manager.h"
 #include "core/events/event_bus.h"
 #include "core/pools/templates.h"
@@ -14,7 +15,19 @@
 
 namespace ember {
 
-static constexpr int kLeftmostSpawn = -3, kRightmostSpawn = 2;
+namespace {
+
+constexpr int kLeftmostSpawn = -3, kRightmostSpawn = 2;
+
+/// The heroes and the boss, who fights alone.
+void WarmPools(const BossModeInfor& slot) {
+    FightCast cast = TeamCast();
+    cast.fighters[slot.bossID] = 1;
+    cast.foesAtOnce = 1;
+    WarmFight(cast);
+}
+
+}  // namespace
 
 void BossModeController::OnCreate() {
     Fight::ins->SetController(GameMode::BossMode, *this);
@@ -24,14 +37,18 @@ void BossModeController::OnCreate() {
 void BossModeController::PlaySlot(bool isLeftSlot) {
     isLeft = isLeftSlot;
     Fight::ins->Prepare(GameMode::BossMode);
-    LoadBehindOverlay([slot = SavedSlot(isLeft)] { PostEvent<EventID::OnLoadNewBossMode>(slot); });
+    const BossModeInfor slot = SavedSlot(isLeft);
+    WarmPools(slot);
+    LoadBehindOverlay([slot] { PostEvent<EventID::OnLoadNewBossMode>(slot); });
 }
 
 void BossModeController::FightAgain() {
     // What the overlay would have done.
     OnPlayManager::HiddenPoolers();
     AudioManager::instance->PlayMusic(MusicType::CampaignMusic);
-    PostEvent<EventID::OnLoadNewBossMode>(SavedSlot(isLeft));
+    const BossModeInfor slot = SavedSlot(isLeft);
+    WarmPools(slot);
+    PostEvent<EventID::OnLoadNewBossMode>(slot);
 }
 
 std::string BossModeController::StageTitle() const {

@@ -109,17 +109,11 @@ void CampaignController::QueueEnemies(const CampaignLevelData& data) {
 
 void CampaignController::WarmPools(const CampaignLevelData& data) const {
     const int mostOnField = data.maxInGame + kStillFalling;
-    // Every variant, for each try of the level draws them anew.
-    for (const EnemyInLevel& entry : data.regulars) {
-        for (const EnemyInfor* variant : EnemyManager::ins->enemyData.Family(entry.Id)) {
-            EnemyPooler::ins->Fill(variant->type, std::min(entry.count, mostOnField));
-        }
-    }
-
     FightCast cast = TeamCast(IsTrial() ? std::optional(triedHero_) : std::nullopt);
     for (const auto* entries : {&data.regulars, &data.miniBosses, &data.bosses})
         AddEnemies(cast, *entries, mostOnField);
-    WarmFieldPools(cast);
+    cast.foesAtOnce = mostOnField + data.Leaders();
+    WarmFight(cast);
 }
 
 void CampaignController::BeginFirstTurn() {

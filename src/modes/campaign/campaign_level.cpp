@@ -57,7 +57,9 @@ void ExpectWinnable(const Json& json, const CampaignLevelData& level) {
 
 }  // namespace
 
-int CampaignLevelData::Total() const { return CountOf(regulars) + CountOf(miniBosses) + CountOf(bosses); }
+int CampaignLevelData::Total() const { return CountOf(regulars) + Leaders(); }
+
+int CampaignLevelData::Leaders() const { return CountOf(miniBosses) + CountOf(bosses); }
 
 bool HasCampaignLevel(int level) { return level <= kLastLevel && AssetExists(PathOf(level)); }
 

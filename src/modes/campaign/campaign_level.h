@@ -23,6 +23,8 @@ struct CampaignLevelData {
     std::vector<EnemyInLevel> bosses;
 
     int Total() const;
+    /// Mini bosses and bosses, who come in besides the regular enemies on the field.
+    int Leaders() const;
 };
 
 /// Levels count from 1.

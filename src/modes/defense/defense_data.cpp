@@ -91,6 +91,13 @@ std::vector<RolledTurn> RollTurns(const DefenseModeLevelData& level, Random& ran
     return turns;
 }
 
+RolledTurn MostOfTurn(const EnemyInTurn& turn) {
+    RolledTurn most;
+    for (const std::string& id : turn.mbDanDau) most.push_back({.Id = id, .count = turn.maxDD});
+    for (const std::string& id : turn.enemySau) most.push_back({.Id = id, .count = turn.maxS});
+    return most;
+}
+
 Rewards DefenseReward::Roll(int stage, HardMode mode, bool isFirstWin, Random& random) const {
     const auto roll = [&](const std::vector<int>& min, const std::vector<int>& max, int eliteBonus) {
         return random.Between(min[stage], max[stage]) + (mode == HardMode::Elite ? eliteBonus : 0);

@@ -40,6 +40,8 @@ using RolledTurn = std::vector<EnemyInLevel>;
 DefenseModeLevelData LoadDefenseLevel(int stage);
 /// Every turn of the stage, in the order of play.
 std::vector<RolledTurn> RollTurns(const DefenseModeLevelData& level, Random& random);
+/// Every enemy a turn can roll, each as often as it could come.
+RolledTurn MostOfTurn(const EnemyInTurn& turn);
 
 struct TurretInfor {
     int health = 0;

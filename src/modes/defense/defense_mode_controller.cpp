@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/enemy/enemy_manager.h"
+#include "battle/fighter/fight_cast.h"
 #include "battle/hud/on_play_manager.h"
 #include "core/events/event_bus.h"
 #include "core/helpers/game_helper.h"
@@ -38,7 +39,21 @@ void DefenseModeController::PlayStage(int index) {
 void DefenseModeController::CacheEnemyDefenseMode(int index) {
     Fight::ins->Prepare(GameMode::DefenseMode);
     curIndex = index;
-    waves->Prepare(RollTurns(LoadDefenseLevel(index), Rng()), mode);
+    const DefenseModeLevelData level = LoadDefenseLevel(index);
+    WarmPools(level);
+    waves->Prepare(RollTurns(level, Rng()), mode);
+}
+
+void DefenseModeController::WarmPools(const DefenseModeLevelData& level) const {
+    // From every roll the stage allows, so that the next try of it, rolled anew, finds its pools as warm.
+    FightCast cast = TeamCast();
+    const int mostOnField = MostOnField(level);
+    for (const EnemyInWave& wave : level.waves) {
+        for (const EnemyInTurn& turn : wave.turns) AddEnemies(cast, MostOfTurn(turn), mostOnField);
+    }
+    cast.fighters[std::string(kShootingTurrets)] = 1;
+    cast.foesAtOnce = mostOnField;
+    WarmFight(cast);
 }
 
 std::string DefenseModeController::StageTitle() const { return fmt::format("Defense Mode: Stage {}", curIndex + 1); }

@@ -3,6 +3,7 @@
 #include "battle/enemy/enemy_services.h"
 #include "battle/fighter/fight.h"
 #include "core/save/save_enums.h"
+#include "modes/defense/defense_data.h"
 #include "modes/rewards/rewards.h"
 
 namespace ember {
@@ -41,6 +42,8 @@ public:
     void OnCreate() override;
 
 private:
+    /// Fills the pools with what the stage's heroes, waves and turrets can have out at once.
+    void WarmPools(const DefenseModeLevelData& level) const;
     void OnLoad(GameMode loaded);
     void SetUpTurret(int stage);
     void HideTurret();

@@ -28,6 +28,16 @@ Object& TakeEnemy(const EnemyInLevel& entry, const EnemyInfor& row, float x) {
 
 }  // namespace
 
+int MostOnField(const DefenseModeLevelData& level) {
+    int biggestWave = 0;
+    for (const EnemyInWave& wave : level.waves) {
+        int most = 0;
+        for (const EnemyInTurn& turn : wave.turns) most += turn.maxDD + turn.maxS;
+        biggestWave = std::max(biggestWave, most);
+    }
+    return biggestWave + kStragglers;
+}
+
 void DefenseWaves::Prepare(std::vector<RolledTurn> turns, HardMode mode) {
     turnEInStage_ = std::move(turns);
     mode_ = mode;

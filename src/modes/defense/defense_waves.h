@@ -11,6 +11,10 @@ namespace ember {
 
 class Enemy;
 
+/// The most enemies the stage can have on the field at once, however its turns roll: a whole wave, and the few of
+/// the one before that are still standing when it begins.
+int MostOnField(const DefenseModeLevelData& level);
+
 /// Sends a stage's waves in through the two gates and counts the fallen. A wave opens with a turn from each side; its
 /// third turn comes from the side that thins out first, and the next wave when only a few are left.
 class DefenseWaves final : public Component {

@@ -11,6 +11,8 @@ struct TurretInfor;
 
 inline constexpr std::string_view kSideTurretRig = "modes/defense/side_turret";
 inline constexpr std::string_view kMainTurretRig = "modes/defense/main_turret";
+/// The pool census measures the two side turrets together, as one fighter of this name.
+inline constexpr std::string_view kShootingTurrets = "Turrets";
 
 /// A turret's health. Enemies hit it as they hit a hero, but nothing stuns, slows or moves it.
 class Turret : public Component, public IHealth {

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "core/pools/pool_needs.h"
+
+namespace ember {
+namespace {
+
+TEST(PoolNeedsTest, AHerosShareGrowsWithTheFoesUpToTheBusiestFieldMeasured) {
+    struct Case {
+        PoolNeeds::Need need;
+        int foes;
+        int expected;
+    };
+    const Case cases[] = {
+        {{"DamageTxt", 34, 5}, 3, 15},   {{"DamageTxt", 34, 4.5f}, 1, 5},  // a part of an object is a whole one
+        {{"DamageTxt", 34, 5}, 13, 34},  // a crowd past the census's keeps its busiest count
+        {{"DamageTxt", 34, 5}, 0, 34},   // nobody knows how many
+        {{"E5_Spear", 3}, 1, 3},         // an enemy's need does not share
+        {{"LevelUpTxt", 1, 0.5f}, 1, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.need.Against(c.foes), c.expected) << c.need.key << " against " << c.foes;
+}
+
+}  // namespace
+}  // namespace ember
