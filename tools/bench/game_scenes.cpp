@@ -34,7 +34,7 @@ void StartBrawl(Playtest& game, int enemies) {
     const std::vector<EnemyInfor>& rows = EnemyManager::ins->enemyData.infors;
     const auto rowOf = [&](int i) -> const EnemyInfor& { return rows[i * rows.size() / enemies]; };
     FightCast cast = TeamCast();
-    for (int i = 0; i < enemies; ++i) ++cast.fighters[rowOf(i).name.substr(0, rowOf(i).name.find('.'))];
+    for (int i = 0; i < enemies; ++i) ++cast.fighters[rowOf(i).Family()];
     cast.foesAtOnce = enemies;
     WarmFight(cast);
     for (int i = 0; i < enemies; ++i)

@@ -11,7 +11,7 @@ static constexpr float kFarRange = 3;
 std::vector<Family> FamiliesInOrder(const Json& order, const Tables& tables) {
     std::vector<Family> families;
     for (const EnemyInfor& row : tables.enemyData.infors) {
-        const std::string id = row.name.substr(0, row.name.find('.'));
+        const std::string id = row.Family();
         if (std::ranges::count(families, id, &Family::id) > 0) continue;
         const std::string miniBoss = "MB" + id.substr(1);
         families.push_back(

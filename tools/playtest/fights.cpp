@@ -45,7 +45,7 @@ Enemy& SendIn(Enemy& enemy) {
 }
 
 Enemy& SendIn(Enemy& enemy, const EnemyInfor& row, int level) {
-    enemy.Config(EnemyTemp{row, {.Id = row.name.substr(0, row.name.find('.')), .count = 1, .levelEnemy = level}});
+    enemy.Config(EnemyTemp{row, {.Id = row.Family(), .count = 1, .levelEnemy = level}});
     return SendIn(enemy);
 }
 

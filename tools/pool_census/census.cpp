@@ -172,8 +172,6 @@ std::set<std::string> KeysOf(const PoolPeaks& peaks) {
     return keys;
 }
 
-std::string FamilyOf(const std::string& variant) { return variant.substr(0, variant.find('.')); }
-
 }  // namespace
 
 PoolPeaks TakePoolCensus() {
@@ -183,7 +181,7 @@ PoolPeaks TakePoolCensus() {
     const EnemyManager& roster = *EnemyManager::ins;
     for (const EnemyInfor& row : roster.enemyData.infors) {
         EnemyCensus(
-            game, [&]() -> Enemy& { return InArena(game, SpawnVariant, row.name); }, peaks[FamilyOf(row.name)]);
+            game, [&]() -> Enemy& { return InArena(game, SpawnVariant, row.name); }, peaks[row.Family()]);
     }
     for (const EnemyInfor& row : roster.miniBossData.infors) {
         EnemyCensus(

@@ -29,7 +29,7 @@ constexpr std::string_view kExhaust = "exhaust", kIreCut = "ire";
 
 void Enemy::Config(const EnemyTemp& data) {
     const EnemyInfor& row = data.infor;
-    id = row.name.substr(0, row.name.find('.'));
+    id = row.Family();
     minRangeNormalAttack = row.minRangeNormalAttack;
     maxRangeNormalAttack = row.maxRangeNormalAttack;
     minRangeSkill = row.rangeSkill - kSkillBand;

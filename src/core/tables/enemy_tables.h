@@ -25,6 +25,9 @@ struct EnemyInfor {
     float startPosY = 0;
     float rangeNormalAttackInDefenseMode = 0;
     float speedOnDefenseMode = 0;
+
+    /// The family a variant belongs to, its name up to the first dot: "E1" for "E1.2". A mini boss is its own.
+    std::string Family() const { return name.substr(0, name.find('.')); }
 };
 
 struct EnemyData {

@@ -27,7 +27,7 @@ const StageRewardInfor* StageRewardData::Find(int stageID, int starValue) const 
 std::vector<const EnemyInfor*> EnemyData::Family(std::string_view id) const {
     std::vector<const EnemyInfor*> family;
     for (const EnemyInfor& row : infors) {
-        if (std::string_view(row.name).substr(0, row.name.find('.')) == id) family.push_back(&row);
+        if (row.Family() == id) family.push_back(&row);
     }
     return family;
 }
