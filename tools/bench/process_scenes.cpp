@@ -82,13 +82,15 @@ void BenchSavingFrames(bool isDiskBusy) {
     constexpr int kFrames = 600;
     const std::string path = MakeTemporaryFolder();
     const pid_t busy = isDiskBusy ? StartBusyDisk(path) : 0;
-    Samples time;
+    Samples time, processor;
     Timing leaving;
     {
         auto folder = std::make_unique<DataFolder>(path);
         Preferences prefs(*folder);
         for (int frame = 0; frame < kFrames; ++frame) {
-            time.Add(Time([&] { prefs.SetInt("slider", frame); }).wall);
+            const Timing saving = Time([&] { prefs.SetInt("slider", frame); });
+            time.Add(saving.wall);
+            processor.Add(saving.thread);
             std::this_thread::sleep_for(16ms);
         }
         leaving = Time([&] { folder.reset(); });
@@ -98,11 +100,12 @@ void BenchSavingFrames(bool isDiskBusy) {
         waitpid(busy, nullptr, 0);
     }
     std::filesystem::remove_all(path);
+    // Waiting shows as wall time without processor time: a frame that other programs crowd out does too.
     fmt::print(
-        "saving in every frame{}: median {:.2f} ms, 99th percentile {:.2f} ms, at most {:.2f} ms; "
-        "leaving waited {:.1f} ms\n",
+        "saving in every frame{}: median {:.2f} ms, 99th percentile {:.2f} ms, at most {:.2f} ms ({:.2f} ms of "
+        "processor at most); leaving waited {:.1f} ms\n",
         isDiskBusy ? " while another program fills the disk" : "", time.Median(), time.Percentile(99), time.Max(),
-        leaving.wall);
+        processor.Max(), leaving.wall);
 }
 
 }  // namespace
