@@ -62,7 +62,7 @@ private:
     bool isHeld_ = false;
     bool isStopping_ = false;
 
-    /// Touched only by the thread that writes.
+    /// Touched only by the thread that writes: the disk's own, or the caller's when there is none.
     std::vector<Job> failed_;
     std::thread thread_;
 };
