@@ -66,21 +66,53 @@ void BenchLaunch() {
         time.Median(), time.Max(), processor.Sum() / kLaunches);
 }
 
-void BenchSaving() {
+namespace {
+
+/// Another program writing to the same disk and waiting for each block to reach it, as a busy disk would be.
+pid_t StartBusyDisk(const std::string& folder) {
+    const pid_t writer = fork();
+    if (writer != 0) return writer;
+    const std::string output = "of=" + folder + "/busy";
+    execlp("dd", "dd", "if=/dev/zero", output.c_str(), "bs=64k", "count=1000000", "oflag=sync", "status=none", nullptr);
+    _exit(EXIT_FAILURE);
+}
+
+/// A dragged slider stores the preferences in every frame. Leaving waits until the disk has all of it.
+void BenchSavingFrames(bool isDiskBusy) {
     constexpr int kFrames = 600;
     const std::string path = MakeTemporaryFolder();
-    Samples time;
+    const pid_t busy = isDiskBusy ? StartBusyDisk(path) : 0;
+    Samples time, processor;
+    Timing leaving;
     {
-        DataFolder folder(path);
-        Preferences prefs(folder);
+        auto folder = std::make_unique<DataFolder>(path);
+        Preferences prefs(*folder);
         for (int frame = 0; frame < kFrames; ++frame) {
-            time.Add(Time([&] { prefs.SetInt("slider", frame); }).wall);
+            const Timing saving = Time([&] { prefs.SetInt("slider", frame); });
+            time.Add(saving.wall);
+            processor.Add(saving.thread);
             std::this_thread::sleep_for(16ms);
         }
+        leaving = Time([&] { folder.reset(); });
+    }
+    if (busy != 0) {
+        kill(busy, SIGKILL);
+        waitpid(busy, nullptr, 0);
     }
     std::filesystem::remove_all(path);
-    fmt::print("saving in every frame: median {:.2f} ms, 99th percentile {:.2f} ms, at most {:.2f} ms\n", time.Median(),
-               time.Percentile(99), time.Max());
+    // Waiting shows as wall time without processor time: a frame that other programs crowd out does too.
+    fmt::print(
+        "saving in every frame{}: median {:.2f} ms, 99th percentile {:.2f} ms, at most {:.2f} ms ({:.2f} ms of "
+        "processor at most); leaving waited {:.1f} ms\n",
+        isDiskBusy ? " while another program fills the disk" : "", time.Median(), time.Percentile(99), time.Max(),
+        processor.Max(), leaving.wall);
+}
+
+}  // namespace
+
+void BenchSaving() {
+    BenchSavingFrames(/*isDiskBusy=*/false);
+    BenchSavingFrames(/*isDiskBusy=*/true);
 }
 
 }  // namespace ember

@@ -17,7 +17,8 @@ struct Tables;
 enum class DailyCounter { UpgradeCount, ForgeCount, OpenChestCount, UsingSpellCount, WinCampaignCount, LoseBossCount };
 
 /// The one owner of the player's progress. Read its fields directly, but change them only through the operations
-/// here: each has stored its change by the time it returns. It needs no scene, and should outlive the game's.
+/// here: each has stored its change by the time it returns, in the sense of `DataFolder::Write`. It needs no scene,
+/// and should outlive the game's.
 class GameManager : public SaveState {
 public:
     static inline GameManager* ins = nullptr;

@@ -2,35 +2,42 @@
 
 #include <SDL_filesystem.h>
 
-#include <cstdio>
-
 #include "engine/base/fatal.h"
-#include "engine/platform/backup_writer.h"
+#include "engine/platform/disk_writer.h"
 #include "engine/platform/files.h"
 
 namespace ember {
 
 DataFolder::DataFolder(std::string path, Durability durability)
-    : path_(std::move(path)), backups_(std::make_unique<BackupWriter>(path_, durability)) {}
+    : disk_(std::make_unique<DiskWriter>(std::move(path), durability)) {}
 
-DataFolder::~DataFolder() { RetryFailedWrites(); }
+DataFolder::~DataFolder() = default;
 
-std::string DataFolder::PathOf(const std::string& name) const { return path_ + "/" + name; }
+std::string DataFolder::PathOf(const std::string& name) const { return disk_->PathOf(name); }
 
 bool DataFolder::Holds(const std::string& name) const {
-    return FileExists(PathOf(name)) || FileExists(backups_->PathOf(name));
+    return known_.contains(name) || FileExists(PathOf(name)) || FileExists(disk_->BackupPathOf(name));
 }
 
 LoadResult DataFolder::Load(const std::string& name, const Reader& reader) {
+    // Once handed to the writer a file is its alone: the disk may not have the newest text yet.
+    if (const auto known = known_.find(name); known != known_.end()) {
+        return reader(known->second) ? LoadResult::Intact : LoadResult::Lost;
+    }
+
     const std::optional<std::string> text = ReadFile(PathOf(name));
-    const std::optional<std::string> copy = ReadFile(backups_->PathOf(name));
+    const std::optional<std::string> copy = ReadFile(disk_->BackupPathOf(name));
     if (text && reader(*text)) {
-        if (copy != text) backups_->Keep(name, *text);
+        if (copy != text) {
+            Write(name, *text);
+        } else {
+            known_.emplace(name, *text);
+        }
         return LoadResult::Intact;
     }
 
     const bool isDamaged = FileExists(PathOf(name));
-    if (isDamaged && !SetAside(name)) damagedInPlace_.insert(name);
+    if (isDamaged && !KeepAsDamaged(PathOf(name))) damagedInPlace_.insert(name);
     if (copy && reader(*copy)) {
         Write(name, *copy);
         return LoadResult::Restored;
@@ -38,35 +45,14 @@ LoadResult DataFolder::Load(const std::string& name, const Reader& reader) {
     return isDamaged || copy ? LoadResult::Lost : LoadResult::Missing;
 }
 
-bool DataFolder::Write(const std::string& name, const std::string& text) {
-    if (TryWrite(name, text)) {
-        unwritten_.erase(name);
-        RetryFailedWrites();
-        return true;
-    }
-    unwritten_[name] = text;
-    if (onWriteFailed) onWriteFailed();
-    return false;
+void DataFolder::Write(const std::string& name, std::string text) {
+    known_[name] = text;
+    disk_->Write(name, std::move(text), damagedInPlace_.erase(name) > 0);
+    for (int failures = disk_->TakeFailures(); failures > 0 && onWriteFailed; --failures) onWriteFailed();
 }
 
-bool DataFolder::TryWrite(const std::string& name, const std::string& text) {
-    if (damagedInPlace_.contains(name) && !SetAside(name)) return false;
-    damagedInPlace_.erase(name);
-    if (!ReplaceFile(PathOf(name), text, /*flush=*/false)) return false;
-    backups_->Keep(name, text);
-    return true;
-}
-
-/// Earlier damaged files are kept too: the second is `<name>.damaged.2`.
-bool DataFolder::SetAside(const std::string& name) {
-    std::string aside = PathOf(name) + ".damaged";
-    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged.{}", PathOf(name), number);
-    return std::rename(PathOf(name).c_str(), aside.c_str()) == 0;
-}
-
-void DataFolder::RetryFailedWrites() {
-    std::erase_if(unwritten_, [this](const auto& file) { return TryWrite(file.first, file.second); });
-}
+void DataFolder::HoldDisk() { disk_->Hold(); }
+void DataFolder::ReleaseDisk() { disk_->Release(); }
 
 std::string UserDataPath(const std::string& application) {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(nullptr, application.c_str()), SDL_free);

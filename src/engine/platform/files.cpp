@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -40,6 +42,12 @@ bool ReplaceFile(const std::string& path, const std::string& text, bool flush) {
     if (WriteWhole(temporary, text, flush) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;
+}
+
+bool KeepAsDamaged(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged.{}", path, number);
+    return std::rename(path.c_str(), aside.c_str()) == 0;
 }
 
 void FlushToDisk(const std::string& path) {

@@ -14,6 +14,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// With `flush`, the text is on the disk before the rename, which can take many milliseconds.
 bool ReplaceFile(const std::string& path, const std::string& text, bool flush);
 
+/// Renames a file to `<path>.damaged`, or `<path>.damaged.2` and on when earlier ones are still kept.
+bool KeepAsDamaged(const std::string& path);
+
 /// Waits until a file, or a folder's list of names, is on the disk.
 void FlushToDisk(const std::string& path);
 

@@ -66,7 +66,8 @@ void Preferences::StoreIfChanged() {
         text += fmt::format("{}\n  {}: {}", text.size() > 1 ? "," : "", QuoteJson(key),
                             number ? fmt::format("{}", *number) : QuoteJson(std::get<std::string>(value)));
     }
-    isChanged_ = !folder_.Write(kFileName, text + "\n}\n");
+    folder_.Write(kFileName, text + "\n}\n");
+    isChanged_ = false;
 }
 
 }  // namespace ember

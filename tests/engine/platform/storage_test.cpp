@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
+#include <optional>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
@@ -22,14 +24,21 @@ TEST(TimeStamp, ReadsWhatItWritesAndRefusesTheRest) {
     }
 }
 
-TEST(DataFolder, AKilledProcessLeavesEveryCompletedWrite) {
+TEST(DataFolder, AKilledProcessLeavesAWholeFileWithAllThatWasDrained) {
     const TempFolder temp;
-    constexpr int kWrites = 200;
+    constexpr int kDrained = 100, kWrites = 300;
     const pid_t child = fork();
     if (child == 0) {
-        DataFolder folder(temp.Path());
-        Preferences prefs(folder);
-        for (int i = 1; i <= kWrites; ++i) prefs.SetInt("count", i);
+        auto folder = std::make_unique<DataFolder>(temp.Path());
+        auto prefs = std::make_unique<Preferences>(*folder);
+        for (int i = 1; i <= kWrites; ++i) {
+            prefs->SetInt("count", i);
+            if (i != kDrained) continue;
+            prefs.reset();
+            folder.reset();
+            folder = std::make_unique<DataFolder>(temp.Path());
+            prefs = std::make_unique<Preferences>(*folder);
+        }
         raise(SIGKILL);
     }
     waitpid(child, nullptr, 0);
@@ -37,7 +46,46 @@ TEST(DataFolder, AKilledProcessLeavesEveryCompletedWrite) {
     DataFolder folder(temp.Path());
     const Preferences prefs(folder);
     EXPECT_EQ(prefs.Origin(), LoadResult::Intact);
-    EXPECT_EQ(prefs.GetInt("count"), kWrites);
+    EXPECT_GE(prefs.GetInt("count"), kDrained);
+    EXPECT_LE(prefs.GetInt("count"), kWrites);
+}
+
+/// A folder whose disk is kept busy, as if by another program.
+class HeldDisk : public testing::Test {
+protected:
+    HeldDisk() { folder->HoldDisk(); }
+
+    const TempFolder temp;
+    std::optional<DataFolder> folder{temp.Path()};
+};
+
+TEST_F(HeldDisk, AWriteWaitsForNothingAndIsReadBackFromMemory) {
+    constexpr int kWrites = 50;
+    constexpr auto kPatience = std::chrono::seconds(20);
+    // Writes that waited for the disk would still be waiting when the patience ran out.
+    auto writes = std::async(std::launch::async, [&] {
+        Preferences prefs(*folder);
+        for (int i = 1; i <= kWrites; ++i) prefs.SetInt("count", i);
+    });
+    const bool isDoneWhileHeld = writes.wait_for(kPatience) == std::future_status::ready;
+    if (!isDoneWhileHeld) folder->ReleaseDisk();
+    writes.get();
+    ASSERT_TRUE(isDoneWhileHeld);
+
+    EXPECT_FALSE(temp.Read(Preferences::kFileName));
+    EXPECT_EQ(Preferences(*folder).GetInt("count"), kWrites);
+}
+
+TEST_F(HeldDisk, TheEndWaitsUntilTheNewestOfEveryFileIsOnTheDisk) {
+    for (const char* text : {"1", "2", "3"}) {
+        folder->Write("list", std::string("list ") + text);
+        folder->Write("count", std::string("count ") + text);
+    }
+    folder.reset();
+    for (const std::string name : {"list", "count"}) {
+        EXPECT_EQ(temp.Read(name), name + " 3");
+        EXPECT_EQ(temp.Read("backup/" + name), name + " 3");
+    }
 }
 
 TEST(DataFolder, FallsBackOnTheNewestCopyAndKeepsEveryDamagedFile) {
@@ -48,9 +96,11 @@ TEST(DataFolder, FallsBackOnTheNewestCopyAndKeepsEveryDamagedFile) {
     }
     for (const char* damage : {"first", "second"}) {
         temp.Write("file", damage);
-        DataFolder folder(temp.Path());
-        EXPECT_EQ(folder.Load("file", [](const std::string& text) { return text.starts_with("good"); }),
-                  LoadResult::Restored);
+        {
+            DataFolder folder(temp.Path());
+            EXPECT_EQ(folder.Load("file", [](const std::string& text) { return text.starts_with("good"); }),
+                      LoadResult::Restored);
+        }
         EXPECT_EQ(temp.Read("file"), "good 3");
     }
     EXPECT_EQ(temp.Read("file.damaged"), "first");
