@@ -85,6 +85,7 @@ TEST_F(Workshop, TheForgeRefusesTooFewPicksTooFewCoinsAndTheLastStar) {
             TapPiece(pieces[i]);
             game.Wait(0.3f);
         }
+        EXPECT_EQ(Shows("Highest star"), star == kGearStars - 1);
         Tap({"forgeBtn"});
         EXPECT_EQ(Save().playerItemInfors.size(), 3u);
         EXPECT_EQ(Save().playerCoin, coins);

@@ -1,5 +1,8 @@
 #include "battle/fighter/damage_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/fighter/draw_order.h"
 #include "core/pools/pool_keys.h"
 #include "core/pools/templates.h"
@@ -11,7 +14,9 @@ namespace {
 
 constexpr float kPopScale = 1.7f, kPopSeconds = 0.14f;
 constexpr float kRise = 0.85f, kMaxDrift = 0.45f;
-constexpr float kFadeFrom = 0.7f;  // Of its life.
+constexpr float kFadeFrom = 0.7f;                            // Of its life.
+constexpr float kNumberHeight = 0.34f, kNumberWidth = 0.7f;  // Of the damage numbers, in world units.
+constexpr int kMostLifts = 4;                                // A larger pile is a flurry; it may overlap.
 
 DamageText& BuildFloatingText(Object& object, std::string text, float size, Color color) {
     auto& floating = object.Add<DamageText>();
@@ -36,10 +41,25 @@ void DamageText::SetUp(float damage, Color tint) {
     dmgTxt->color = tint;
 }
 
+Vec2 DamageText::ClearSpot(Vec2 wanted) {
+    const auto covers = [&wanted](const Ref<DamageText>& shown) {
+        if (!shown) return false;  // Gone with a fight that ended.
+        const Vec2 at = shown->dmgTxt->object.Position();
+        return std::abs(at.x - wanted.x) < kNumberWidth && std::abs(at.y - wanted.y) < kNumberHeight;
+    };
+    for (int lift = 0; lift < kMostLifts && std::ranges::any_of(shown_, covers); ++lift) wanted.y += kNumberHeight;
+    return wanted;
+}
+
 void DamageText::OnEnable() {
     age_ = 0;
+    dmgTxt->object.SetLocalPosition({0, 0});  // Where the last life of a pooled text left it, until it first moves.
     drift_ = Rng().Range(-kMaxDrift, kMaxDrift);
+    std::erase_if(shown_, [](const Ref<DamageText>& shown) { return !shown; });
+    shown_.push_back(*this);
 }
+
+void DamageText::OnDisable() { std::erase(shown_, Ref<DamageText>(*this)); }
 
 void DamageText::LateUpdate() {
     const float life = Clamp01(age_ / seconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/world_text.h"
 
 namespace ember {
@@ -12,10 +14,17 @@ public:
 
     void SetUp(float damage, Color tint = kWhite);
 
+    /// The nearest place at or above `wanted` where a new text covers none that is still rising. The blows of a combo,
+    /// or of two enemies at once, land on one spot, and numbers piled there read as none.
+    static Vec2 ClearSpot(Vec2 wanted);
+
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    static inline std::vector<Ref<DamageText>> shown_;
+
     float age_ = 0;
     float drift_ = 0;
 };

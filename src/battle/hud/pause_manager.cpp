@@ -48,12 +48,16 @@ PauseManager::PauseManager(const Place& place) : Widget(place) {
     btnResume.onClick.Add(this, &PauseManager::Resume);
 
     constexpr Vec2 kHalfRow{216, 72};
-    AddButton(content, "btnRestart", Place::BottomLeft({8, 8}, kHalfRow), "RESTART", ButtonStyle::Plain,
-              "ui/icons#retry")
-        .onClick.Add(this, &PauseManager::Restart);
-    AddButton(content, "btnMainMenu", Place::BottomRight({-8, 8}, kHalfRow), "HOME", ButtonStyle::Plain,
-              "ui/icons#home")
-        .onClick.Add(this, &PauseManager::ReturnMainMenu);
+    ButtonVfx& btnRestart = AddButton(content, "btnRestart", Place::BottomLeft({8, 8}, kHalfRow), "RESTART",
+                                      ButtonStyle::Plain, "ui/icons#retry");
+    btnRestart.keys = {Key::R};
+    btnRestart.onClick.Add(this, &PauseManager::Restart);
+    ButtonVfx& btnMainMenu = AddButton(content, "btnMainMenu", Place::BottomRight({-8, 8}, kHalfRow), "HOME",
+                                       ButtonStyle::Plain, "ui/icons#home");
+    btnMainMenu.keys = {Key::H};
+    btnMainMenu.onClick.Add(this, &PauseManager::ReturnMainMenu);
+    // A fight can be played from the keyboard alone, so its pause can be left every way from there too.
+    for (ButtonVfx* button : {&btnResume, &btnRestart, &btnMainMenu}) ShowFirstKey(*button);
 }
 
 void PauseManager::Update() {

@@ -3,7 +3,6 @@
 #include "core/screen/key_cap.h"
 #include "core/screen/widgets.h"
 #include "core/services/audio_manager.h"
-#include "engine/platform/input.h"
 
 namespace ember {
 namespace {
@@ -107,18 +106,11 @@ RoundButton::RoundButton(const Place& place, std::string_view picture, Color acc
     coolDown->fillAmount = 0;
     ring = AddImage(object, "ring", Place::Fill(), "ui/frames#ring");
     coolDownText = AddText(coolDown, "coolDownText", Place::Fill(6), "", theme::kOutlined.Size(26));
-    if (!keys.empty()) {
-        constexpr float kCapAngle = 140;
-        keyCap_ = AddKeyCap(object, keys.front(), Direction(kCapAngle) * diameter / 2.f);
-        keyCap_->Hide();
-    }
+    constexpr float kCapAngle = 140;
+    ShowFirstKey(*this, Direction(kCapAngle) * diameter / 2.f);
     SetAccent(accent);
 }
 
 void RoundButton::SetAccent(Color accent) { color = ring->color = accent; }
-
-void RoundButton::LateUpdate() {
-    if (keyCap_) keyCap_->SetActive(World::Current().Use<Input>().HasKeyboard());
-}
 
 }  // namespace ember

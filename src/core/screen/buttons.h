@@ -67,10 +67,6 @@ public:
     RoundButton(const Place& place, std::string_view picture, Color accent, std::vector<Key> boundKeys = {});
 
     void SetAccent(Color accent);
-    void LateUpdate() override;
-
-private:
-    Ref<Image> keyCap_;
 };
 
 }  // namespace ember

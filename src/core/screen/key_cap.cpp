@@ -1,6 +1,7 @@
 #include "core/screen/key_cap.h"
 
 #include "core/screen/widgets.h"
+#include "engine/platform/input.h"
 
 namespace ember {
 namespace {
@@ -32,6 +33,21 @@ Image& AddKeyCap(Host parent, Key key, Vec2 offset) {
     Image& cap = AddImage(parent, "keyCap", Place::Center(offset, size), "ui/frames#key_cap");
     AddText(cap, "key", Place::Inset(0, 0, 0, 2), name, kLettering);
     return cap;
+}
+
+void KeyCapsWhenTyping::LateUpdate() {
+    const bool hasKeyboard = World::Current().Use<Input>().HasKeyboard();
+    for (const Ref<Image>& cap : caps) cap->SetActive(hasKeyboard);
+}
+
+void ShowFirstKey(Button& button, std::optional<Vec2> offset) {
+    if (button.keys.empty()) return;
+    constexpr Vec2 kInsideTheCorner{10, -6};
+    const Vec2 corner = Vec2{-button.Size().x, button.Size().y} / 2.f + kInsideTheCorner;
+    Image& cap = AddKeyCap(button, button.keys.front(), offset.value_or(corner));
+    cap.Hide();
+    KeyCapsWhenTyping* shower = button.object.Find<KeyCapsWhenTyping>();
+    (shower ? *shower : button.object.Add<KeyCapsWhenTyping>()).caps.push_back(cap);
 }
 
 }  // namespace ember

@@ -86,8 +86,11 @@ void ForgeItemController::ShowPicks() {
     upgradeItem->object.SetLocalScale(1);
     upgradeItem->SetUp(result ? &*result : nullptr);
     upgradeItem->opacity = kPreviewOpacity;
-    ItemNameText->SetText(entry ? entry->itemName : "");
-    statsTxt->SetText(entry ? StatLine(*entry, result->levelUpCount) : "");
+    // The forge refuses pieces of the last star; without a word, the empty preview and the dimmed button would look
+    // like a fault.
+    const bool isAtTheTop = !picks_.empty() && !entry;
+    ItemNameText->SetText(entry ? entry->itemName : isAtTheTop ? "Highest star" : "");
+    statsTxt->SetText(entry ? StatLine(*entry, result->levelUpCount) : isAtTheTop ? "It cannot be forged further" : "");
     ShowPrice(*forgeBtn, {entry ? entry->upgradeStarCost : 0});
     if (!entry || std::ssize(picks_) < kForgePicks) forgeBtn->opacity = kDimmed;
 }

@@ -1,5 +1,7 @@
 #include "menu/heroes/common_shard_controller.h"
 
+#include <fmt/core.h>
+
 #include "core/pools/poolers.h"
 #include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
@@ -15,6 +17,7 @@ constexpr int kLargestBatch = 20;
 constexpr int kTwoRowsFrom = 8;
 constexpr float kOneRowScale = 1.2f;
 constexpr float kAppearSeconds = 0.1f, kNextSeconds = 0.15f;
+constexpr float kButtonHeight = 68, kHintHeight = 26, kHintGap = 12;
 
 int RandomShardsHeld() { return GameManager::ins->GetCountOtherItem(OtherItemType::RandomShard); }
 
@@ -57,8 +60,11 @@ Routine CommonShardController::Reveal() {
         AudioManager::instance->PlayAudio("gem");
         co_await RealSeconds{kNextSeconds};
     }
-    claimBtn->SetActive(RandomShardsHeld() <= count);
-    twoBtnGO->SetActive(RandomShardsHeld() > count);
+    const int left = RandomShardsHeld() - count;
+    claimBtn->SetActive(left <= 0);
+    twoBtnGO->SetActive(left > 0);
+    // Two ways out of one popup need telling apart: one of them keeps it open.
+    moreTxt->SetText(fmt::format("CONTINUE keeps these and turns over the next {}", std::min(left, kLargestBatch)));
 }
 
 void CommonShardController::Exchange() {
@@ -74,7 +80,8 @@ CommonShardController& AddRandomShardPopup(Host page) {
     auto& panel = popup.object.Add<CommonShardController>();
     panel.popup = popup;
 
-    Image& tray = AddImage(popup.content, "tray", Place::Inset(0, 4, 0, 88), theme::kWellFrame);
+    constexpr float kBelowTray = kButtonHeight + kHintGap + kHintHeight + kHintGap;
+    Image& tray = AddImage(popup.content, "tray", Place::Inset(0, 4, 0, kBelowTray), theme::kWellFrame);
     AddWash(tray, "glow", Place::Fill(4), "ui/frames#glow", theme::kEdge);
     const auto addRow = [&](std::string name, float y, float gap) -> Layout& {
         return AddLayout(tray, std::move(name), Place::Center({0, y}, {1040, kCellSize}), Flow::Row(gap));
@@ -83,7 +90,7 @@ CommonShardController& AddRandomShardPopup(Host page) {
     panel.topReward = addRow("topReward", 56, 10);
     panel.botReward = addRow("botReward", -56, 10);
 
-    const auto action = [](float x) { return Place::Bottom({x, 0}, {240, 68}); };
+    const auto action = [](float x) { return Place::Bottom({x, 0}, {240, kButtonHeight}); };
     panel.claimBtn = AddButton(popup.content, "claimBtn", action(0), "CLAIM", ButtonStyle::Gold);
     panel.twoBtnGO = AddWidget(popup.content, "twoBtnGO");
     for (ButtonVfx* claim : {panel.claimBtn.Get(), &AddButton(panel.twoBtnGO, "claim2Btn", action(-130), "CLAIM")}) {
@@ -92,6 +99,8 @@ CommonShardController& AddRandomShardPopup(Host page) {
     }
     AddButton(panel.twoBtnGO, "continueBtn", action(130), "CONTINUE", ButtonStyle::Gold)
         .onClick.Add(&panel, &CommonShardController::Continue);
+    panel.moreTxt = AddText(panel.twoBtnGO, "moreTxt", Place::BottomBand(kHintHeight, kButtonHeight + kHintGap), "",
+                            theme::kCaption.Tint(theme::kMuted));
     return panel;
 }
 

@@ -13,6 +13,7 @@ public:
     Ref<Layout> centerReward, topReward, botReward;
     Ref<ButtonVfx> claimBtn;
     Ref<Widget> twoBtnGO;  ///< Claim and continue, while random shards remain after this batch.
+    Ref<Text> moreTxt;     ///< Inside `twoBtnGO`: what continuing does, and to how many.
 
     Signal<> onClaimed;
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/pools/templates.h"
 #include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
@@ -27,7 +29,12 @@ std::optional<RoleOffer> OfferFor(HeroEquipState state, HeroEquipState roleChose
     if (roleChosen == MainHero)
         return state == MainHero ? std::nullopt : std::optional<RoleOffer>({"CHOOSE MAIN", MainHero});
     if (state == SupportHero) return RoleOffer{"REMOVE SUPPORT", NoneEquip, ButtonStyle::Red};
-    if (state == MainHero) return RoleOffer{"SWAP SUPPORT", SupportHero, ButtonStyle::Plain};
+    if (state == MainHero) {
+        // With nobody to trade places with, the swap does nothing, and its button says so by being grey.
+        const auto& heroes = GameManager::ins->playerHeroInfor;
+        const bool hasSupport = std::ranges::find(heroes, SupportHero, &PlayerHeroInfor::state) != heroes.end();
+        return RoleOffer{"SWAP SUPPORT", SupportHero, hasSupport ? ButtonStyle::Plain : ButtonStyle::Grey};
+    }
     return RoleOffer{"CHOOSE SUPPORT", SupportHero};
 }
 

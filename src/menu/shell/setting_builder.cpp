@@ -10,17 +10,23 @@ constexpr Color kSwatches[] = {theme::kInk, theme::kPaper, Color::Hex(0xffd23e),
 
 constexpr LabelStyle kRowTitle = theme::kLabel.Size(21).Tint(theme::kMuted).Left();
 
+constexpr float kSwatchSize = 68, kSwatchTitleHeight = 26, kSwatchTitleGap = 8;
+
 void AddColorChoice(SettingController& settings, Widget& column) {
-    Image& frame = AddImage(column, "preview", Place::Inset(0, 0, 0, 86), theme::kWellFrame);
+    constexpr float kBelowPreview = kSwatchSize + 2 * kSwatchTitleGap + kSwatchTitleHeight;
+    Image& frame = AddImage(column, "preview", Place::Inset(0, 0, 0, kBelowPreview), theme::kWellFrame);
     Widget& view = AddWidget(frame, "view", Place::Fill(7));
     view.masks = true;
     AddWidget(view, "land", Place::Bottom({0, 44}, {0, 0})).object.Add<LandView>("dusk_pines");
     settings.characterSkele = AddFigure(view, "characterSkele", Place::Bottom({-12, 42}, {0, 0}), 1.5f);
 
-    Layout& row = AddLayout(column, "colors", Place::BottomBand(68), Flow::Row(16));
+    // Four bare swatches under a figure do not say what they colour.
+    AddText(column, "colorTitle", Place::BottomBand(kSwatchTitleHeight, kSwatchSize + kSwatchTitleGap), "HERO COLOR",
+            kRowTitle);
+    Layout& row = AddLayout(column, "colors", Place::BottomBand(kSwatchSize), Flow::Row(16));
     for (size_t i = 0; i < kHeroSkins.size(); ++i) {
-        auto& button =
-            AddWidget<ButtonVfx>(row, std::string(kHeroSkins[i]) + "Btn", Place::Sized(68, 68), ButtonStyle::Plain);
+        auto& button = AddWidget<ButtonVfx>(row, std::string(kHeroSkins[i]) + "Btn",
+                                            Place::Sized(kSwatchSize, kSwatchSize), ButtonStyle::Plain);
         AddImage(button, "swatch", Place::Fill(8), theme::kSolidFrame, kSwatches[i]);
         settings.colorBtns[i] = button;
     }

@@ -14,6 +14,7 @@ namespace ember {
 namespace {
 
 constexpr float kStageHeight = 340, kFloorHeight = 40, kTitleHeight = 54, kFigureScale = 0.6f;
+constexpr float kHealthHeight = 34, kHealthIconSize = 32;
 constexpr float kOvershoot = 1.15f, kGrowSeconds = 0.2f, kSettleSeconds = 0.1f;
 constexpr float kFirstSkillDelay = 1;
 constexpr int kShortestRest = 5, kLongestRest = 11;
@@ -39,7 +40,9 @@ ShowBossUI::ShowBossUI(const Place& place, bool isLeft) : Image(place, theme::kW
                                   theme::kBody.Size(20).Tint(theme::kMuted));
     AddRewardRow();
 
-    AddButton(object, "roleBtn", Place::BottomLeft({20, 18}, {206, 68}), "CHANGE", ButtonStyle::Green, "ui/icons#video")
+    // Says what the video brings: the same rung against another boss.
+    AddButton(object, "roleBtn", Place::BottomLeft({20, 18}, {206, 68}), "NEW BOSS", ButtonStyle::Green,
+              "ui/icons#video")
         .onClick.Add(this,
                      [this] { ManagerAds::Ins->ShowRewardedVideo([this](bool isPaid) { RoleComplete(isPaid); }); });
     AddButton(object, "fightBtn", Place::BottomRight({-20, 18}, {280, 68}), "FIGHT", ButtonStyle::Gold,
@@ -59,8 +62,12 @@ void ShowBossUI::AddStage() {
     bossNameTxt_ = AddText(stage, "bossNameTxt", Place::TopLeft({16, -6}, {380, 42}), "", theme::kHeading.Left());
     Image& plate = AddImage(stage, "level", Place::TopRight({-10, -6}, {104, 42}), theme::kWellFrame);
     bossLevelTxt_ = AddText(plate, "bossLevelTxt", Place::Fill(4), "", theme::kLabel.Size(26).Tint(theme::kGold));
-    healthBarImage_ = AddBar(stage, "healthBarImage", Place::BottomBand(24, 5, 14), theme::kEmber);
-    healthBossTxt_ = AddText(stage, "healthBossTxt", Place::BottomBand(26, 4), "", theme::kOutlined.Size(20));
+    // The heart says whose share the bare percentage is: the health the boss kept from the last attempt.
+    Widget& health = AddWidget(stage, "health", Place::BottomBand(kHealthHeight, 2, 10));
+    AddImage(health, "heart", Place::Left({0, 0}, {kHealthIconSize, kHealthIconSize}), "ui/icons#hp");
+    const Place beside = Place::Inset(kHealthIconSize + 6, 5, 4, 5);
+    healthBarImage_ = AddBar(health, "healthBarImage", beside, theme::kEmber);
+    healthBossTxt_ = AddText(health, "healthBossTxt", beside, "", theme::kOutlined.Size(20));
 }
 
 void ShowBossUI::AddRewardRow() {

@@ -4,6 +4,7 @@
 
 #include "battle/hero/player_manager.h"
 #include "core/save/game_manager.h"
+#include "core/screen/key_cap.h"
 #include "core/screen/widgets.h"
 #include "core/services/audio_manager.h"
 #include "core/services/manager_ads.h"
@@ -48,6 +49,8 @@ void CampaignWinUI::AddNavigation(Widget& row, std::string homeName, std::string
     AddHomeButton(row, std::move(homeName));
     AddRetryButton(row, std::move(retryName));
     ButtonVfx& next = AddRowButton(row, std::move(nextName), "NEXT", ButtonStyle::Gold, "ui/icons#next");
+    next.keys = {Key::Return};
+    ShowFirstKey(next);
     next.onClick.Add(this, &CampaignWinUI::NextLevel);
     nextLevelBtns_.emplace_back(next);
 }

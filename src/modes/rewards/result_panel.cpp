@@ -3,6 +3,7 @@
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
 #include "core/helpers/rotate_object.h"
+#include "core/screen/key_cap.h"
 #include "core/screen/widgets.h"
 #include "core/services/audio_manager.h"
 #include "core/services/manager_ads.h"
@@ -85,13 +86,16 @@ ButtonVfx& ResultPanel::AddRowButton(Host row, std::string name, std::string_vie
 
 ButtonVfx& ResultPanel::AddHomeButton(Host row, std::string name) {
     ButtonVfx& button = AddRowButton(row, std::move(name), "HOME", ButtonStyle::Plain, "ui/icons#home");
-    button.keys = {Key::Escape};
+    button.keys = {Key::Escape, Key::H};  // H as in the pause.
+    ShowFirstKey(button);
     button.onClick.Add(this, &ResultPanel::ReturnMainMenu);
     return button;
 }
 
 ButtonVfx& ResultPanel::AddRetryButton(Host row, std::string name, ButtonStyle style) {
     ButtonVfx& button = AddRowButton(row, std::move(name), "RETRY", style, "ui/icons#retry");
+    button.keys = {Key::R};
+    ShowFirstKey(button);
     button.onClick.Add(this, &ResultPanel::FightAgain);
     return button;
 }

@@ -26,8 +26,9 @@ protected:
     void AddAdvice();
     /// A centred row under the window, for the buttons below.
     Widget& AddButtonRow(std::string name);
-    /// Takes Escape too.
+    /// Takes Escape and H too, and shows Escape to a player with a keyboard.
     ButtonVfx& AddHomeButton(Host row, std::string name);
+    /// Takes R too, and shows it to a player with a keyboard.
     ButtonVfx& AddRetryButton(Host row, std::string name, ButtonStyle style = ButtonStyle::Plain);
     ButtonVfx& AddRowButton(Host row, std::string name, std::string_view text, ButtonStyle style,
                             std::string_view icon);

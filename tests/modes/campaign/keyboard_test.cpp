@@ -1,0 +1,64 @@
+#include "battle/fighter/fight.h"
+#include "core/events/event_bus.h"
+#include "engine/platform/input.h"
+#include "support/game_test.h"
+
+namespace ember {
+namespace {
+
+using enum EventID;
+
+/// A fight played from the keyboard alone must also be left from there, and its panels say which key does what.
+class KeyboardFight : public GameTest {
+protected:
+    void Hit(Key key) {
+        World::Current().Use<Input>().PressKey(key);
+        World::Current().Use<Input>().ReleaseKey(key);
+        game.Wait(0.1f);
+    }
+
+    /// Until it has loaded and can be paused.
+    void WaitForTheFight() {
+        ASSERT_TRUE(game.WaitFor([this] { return Fight::ins->IsOpen() && game.CanTap("pauseBtn"); }, 10));
+    }
+
+    void Decide(Outcome outcome) {
+        ASSERT_TRUE(Fight::ins->Decide(outcome));
+        outcome == Outcome::Win ? PostEvent<OnWinCampaignMode>() : PostEvent<OnLoseCampaignMode>();
+        game.Wait(0.3f);
+    }
+};
+
+TEST_F(KeyboardFight, ThePauseRestartsAndLeavesByItsKeys) {
+    FightCampaign(game, 1);
+    Hit(Key::Escape);
+    EXPECT_TRUE(Shows("PAUSE"));
+    EXPECT_TRUE(Shows("H"));
+    Hit(Key::R);
+    game.Until(OnLoadNewCampaign, 5);
+    WaitForTheFight();
+    EXPECT_FALSE(Shows("PAUSE"));
+
+    Hit(Key::Escape);
+    ASSERT_TRUE(Shows("PAUSE"));
+    Hit(Key::H);
+    game.Until(OnShowMainMenu, 5);
+}
+
+TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
+    FightCampaign(game, 1);
+    Hit(Key::A);
+    Decide(Outcome::Loss);
+    Hit(Key::R);
+    game.Until(OnLoadNewCampaign, 5);
+    WaitForTheFight();
+    EXPECT_FALSE(Shows("DEFEAT"));
+
+    Decide(Outcome::Win);
+    EXPECT_TRUE(Shows("ENTER"));
+    Hit(Key::Return);
+    game.Until(OnNextLevelCampaign, 5);
+}
+
+}  // namespace
+}  // namespace ember
