@@ -75,6 +75,9 @@ public:
     /// baseline, at the start, middle or end of the line as `style.align` says.
     virtual void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) = 0;
 
+    /// The area of the target that the triangles sent in this frame have covered so far, overlaps counted each time.
+    virtual float PixelsCovered() const { return 0; }
+
     /// Lets go of every picture drawn so far, and reads these atlases now so that no later frame waits for them.
     virtual void Preload(std::span<const Atlas* const> /*atlases*/) {}
 

@@ -16,14 +16,21 @@ void ForEachDrawable(const Object& object, Visit visit) {
     }
 }
 
-void DrawTree(const Object& object, Painter& painter) {
+void DrawOne(const Drawable& drawable, Painter& painter, const CoverageReport& report) {
+    if (!report) return drawable.Draw(painter);
+    const float before = painter.PixelsCovered();
+    drawable.Draw(painter);
+    report(drawable, painter.PixelsCovered() - before);
+}
+
+void DrawTree(const Object& object, Painter& painter, const CoverageReport& report) {
     if (!object.IsActive()) return;
     const Painter::Scope scope(painter);
     ForEachDrawable(object, [&](const Drawable& drawable) {
-        if (drawable.IsRunning()) drawable.Draw(painter);
+        if (drawable.IsRunning()) DrawOne(drawable, painter, report);
     });
     if (painter.FadedOut()) return;
-    for (const Object* child : object.Children()) DrawTree(*child, painter);
+    for (const Object* child : object.Children()) DrawTree(*child, painter, report);
 }
 
 /// Finds and orders what is to be drawn. Its lists are kept from frame to frame only for their capacity.
@@ -31,7 +38,7 @@ class Stage : public System {
 public:
     std::vector<std::string> prefixesToPreload;
 
-    void Draw(const World& world, Painter& painter) {
+    void Draw(const World& world, Painter& painter, const CoverageReport& report) {
         if (!prefixesToPreload.empty()) painter.Preload(AtlasesStartingWith(std::exchange(prefixesToPreload, {})));
 
         drawables_.clear();
@@ -44,9 +51,9 @@ public:
         for (const Drawable* drawable : drawables_) {
             const Painter::Scope scope(painter);
             painter.SetSpace(view, 1);
-            drawable->Draw(painter);
+            DrawOne(*drawable, painter, report);
         }
-        for (const Overlay* overlay : overlays_) DrawTree(overlay->object, painter);
+        for (const Overlay* overlay : overlays_) DrawTree(overlay->object, painter, report);
     }
 
 private:
@@ -68,7 +75,11 @@ private:
 
 }  // namespace
 
-void DrawWorld(Painter& painter) { World::Current().Use<Stage>().Draw(World::Current(), painter); }
+void DrawWorld(Painter& painter) { DrawWorldReporting(painter, {}); }
+
+void DrawWorldReporting(Painter& painter, const CoverageReport& report) {
+    World::Current().Use<Stage>().Draw(World::Current(), painter, report);
+}
 
 void PreloadAtlases(std::vector<std::string> prefixes) {
     World::Current().Use<Stage>().prefixesToPreload = std::move(prefixes);
