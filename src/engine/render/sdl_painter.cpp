@@ -1,5 +1,7 @@
 #include "engine/render/sdl_painter.h"
 
+#include <limits>
+
 #include "engine/render/atlas.h"
 
 namespace ember {
@@ -141,7 +143,24 @@ void SdlPainter::Submit(const Region& region, const Affine& toPixels, std::span<
             {{position.x, position.y}, Premultiplied(vertex.color * tint, paint.additive), {uv.x, uv.y}});
     }
     batch_.Use(region.texture, paint.opaque && tint.a >= 1);
-    batch_.Add(converted_, indices, BoundsOf(*state_.clip, designToPixels_));
+    const Rect clip = BoundsOf(*state_.clip, designToPixels_);
+    if (!covered_) return batch_.Add(converted_, indices, clip);
+
+    // What the clip leaves around the covered area: the bands above and below it, and the two beside it.
+    const Rect hole = BoundsOf(*covered_, designToPixels_);
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const SDL_Vertex& vertex : converted_) {
+        const Vec2 position{vertex.position.x, vertex.position.y};
+        drawn = {glm::min(drawn.min, position), glm::max(drawn.max, position)};
+    }
+    const Rect bands[] = {{clip.min, {clip.max.x, hole.min.y}},
+                          {{clip.min.x, hole.max.y}, clip.max},
+                          {{clip.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                          {{hole.max.x, hole.min.y}, {clip.max.x, hole.max.y}}};
+    for (const Rect& band : bands) {
+        const Rect part = band.Intersection(clip);
+        if (!part.Empty() && !part.Intersection(drawn).Empty()) batch_.Add(converted_, indices, part);
+    }
 }
 
 void SdlPainter::SubmitLine(const TextCache::Line& line, const Affine& toPixels, Color color) {

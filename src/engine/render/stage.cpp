@@ -16,22 +16,41 @@ void ForEachDrawable(const Object& object, Visit visit) {
     }
 }
 
-void DrawOne(const Drawable& drawable, Painter& painter, const CoverageReport& report) {
-    if (!report) return drawable.Draw(painter);
-    const float before = painter.PixelsCovered();
-    drawable.Draw(painter);
-    report(drawable, painter.PixelsCovered() - before);
+/// The last drawable of the tree, in the order it is drawn, that covers part of the screen.
+const Drawable* LastCoverer(const Object& object, const Drawable* found) {
+    if (!object.IsActive()) return found;
+    ForEachDrawable(object, [&](const Drawable& drawable) {
+        if (drawable.IsRunning() && drawable.CoveredArea()) found = &drawable;
+    });
+    for (const Object* child : object.Children()) found = LastCoverer(*child, found);
+    return found;
 }
 
-void DrawTree(const Object& object, Painter& painter, const CoverageReport& report) {
-    if (!object.IsActive()) return;
-    const Painter::Scope scope(painter);
-    ForEachDrawable(object, [&](const Drawable& drawable) {
-        if (drawable.IsRunning()) DrawOne(drawable, painter, report);
-    });
-    if (painter.FadedOut()) return;
-    for (const Object* child : object.Children()) DrawTree(*child, painter, report);
-}
+/// One frame's drawing. All that comes before the frontmost drawable that covers part of the screen is left out
+/// where it covers.
+struct Pass {
+    Painter& painter;
+    const CoverageReport& report;
+    const Drawable* coverer;
+
+    void DrawOne(const Drawable& drawable) const {
+        if (&drawable == coverer) painter.SetCovered({});
+        if (!report) return drawable.Draw(painter);
+        const float before = painter.PixelsCovered();
+        drawable.Draw(painter);
+        report(drawable, painter.PixelsCovered() - before);
+    }
+
+    void DrawTree(const Object& object) const {
+        if (!object.IsActive()) return;
+        const Painter::Scope scope(painter);
+        ForEachDrawable(object, [&](const Drawable& drawable) {
+            if (drawable.IsRunning()) DrawOne(drawable);
+        });
+        if (painter.FadedOut()) return;
+        for (const Object* child : object.Children()) DrawTree(*child);
+    }
+};
 
 /// Finds and orders what is to be drawn. Its lists are kept from frame to frame only for their capacity.
 class Stage : public System {
@@ -47,13 +66,20 @@ public:
         std::ranges::stable_sort(drawables_, {}, &Drawable::sortingOrder);
         std::ranges::stable_sort(overlays_, {}, &Overlay::sortingOrder);
 
+        // The interface is drawn over the world, so only it can cover anything.
+        const Drawable* coverer = nullptr;
+        for (const Overlay* overlay : overlays_) coverer = LastCoverer(overlay->object, coverer);
+        const Pass pass{painter, report, coverer};
+        painter.SetCovered(coverer ? coverer->CoveredArea() : std::nullopt);
+
         const Affine view = Camera::main ? Camera::main->View() : Affine::From({0, 0}, 0, Vec2(kPixelsPerUnit));
         for (const Drawable* drawable : drawables_) {
             const Painter::Scope scope(painter);
             painter.SetSpace(view, 1);
-            DrawOne(*drawable, painter, report);
+            pass.DrawOne(*drawable);
         }
-        for (const Overlay* overlay : overlays_) DrawTree(overlay->object, painter, report);
+        for (const Overlay* overlay : overlays_) pass.DrawTree(overlay->object);
+        painter.SetCovered({});
     }
 
 private:

@@ -75,6 +75,19 @@ Tween Image::FillTo(float amount, float seconds) {
     return fill_ = TweenField(*this, fillAmount, amount, seconds).SetRealTime();
 }
 
+std::optional<Rect> Image::CoveredArea() const {
+    const bool fillsBounds = picture_ && (picture_->IsSliced() || fit == ImageFit::Stretch);
+    if (opaqueInside < 0 || !fillsBounds || color.a < 1 || additive > 0 || fillAmount < 1 || ShownOpacity() < 1)
+        return {};
+    // Turned, its upright box would claim corners it does not paint.
+    const Affine transform = object.WorldTransform();
+    if (transform.x.y != 0 || transform.y.x != 0) return {};
+    const Rect area =
+        ScreenBounds().Expanded(-opaqueInside * std::min(std::abs(transform.x.x), std::abs(transform.y.y)));
+    if (area.Empty()) return {};
+    return area;
+}
+
 void Image::DrawSelf(Painter& painter) const {
     if (!(picture_ || plain_) || !(fillAmount > 0) || Bounds().Empty() || !painter.Shows(ScreenBounds())) return;
     const Brush brush{painter, picture_, object.WorldTransform(), {.tint = color, .additive = additive}};
