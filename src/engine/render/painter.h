@@ -119,13 +119,13 @@ public:
     /// Whether anything drawn inside `area` of the current space could be seen.
     bool Shows(const Rect& area) const;
 
-    /// Until called again, nothing is drawn inside `area`, in design pixels from the centre of the screen: something
-    /// opaque drawn later will cover it. Unlike the `State`, it outlasts a `Scope`.
-    void SetCovered(std::optional<Rect> area) { covered_ = area; }
+    /// Until called again, nothing is drawn inside these areas, in design pixels from the centre of the screen:
+    /// something opaque drawn later will cover them. Unlike the `State`, they outlast a `Scope`.
+    void SetCovered(std::span<const Rect> areas) { covered_.assign(areas.begin(), areas.end()); }
 
 protected:
     State state_;
-    std::optional<Rect> covered_;
+    std::vector<Rect> covered_;
 
 private:
     std::vector<std::uint16_t> indices_;  // Reused by strips and fans, so that they do not allocate.

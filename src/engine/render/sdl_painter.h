@@ -37,6 +37,7 @@ private:
     Affine designToPixels_;
     std::vector<SDL_Vertex> converted_;
     std::vector<Vertex> contour_;
+    std::vector<Rect> visible_;  // What the covered areas leave of the clip.
 };
 
 }  // namespace ember

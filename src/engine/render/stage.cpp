@@ -16,32 +16,50 @@ void ForEachDrawable(const Object& object, Visit visit) {
     }
 }
 
-/// The last drawable of the tree, in the order it is drawn, that covers part of the screen.
-const Drawable* LastCoverer(const Object& object, const Drawable* found) {
-    if (!object.IsActive()) return found;
+/// A drawable that paints part of the screen opaque.
+struct Cover {
+    const Drawable* drawable;
+    Rect area;
+};
+
+/// Adds the drawables of the tree that cover part of the screen, in the order they are drawn.
+void FindCovers(const Object& object, std::vector<Cover>& covers) {
+    if (!object.IsActive()) return;
     ForEachDrawable(object, [&](const Drawable& drawable) {
-        if (drawable.IsRunning() && drawable.CoveredArea()) found = &drawable;
+        if (!drawable.IsRunning()) return;
+        if (const std::optional<Rect> area = drawable.CoveredArea()) covers.push_back({&drawable, *area});
     });
-    for (const Object* child : object.Children()) found = LastCoverer(*child, found);
-    return found;
+    for (const Object* child : object.Children()) FindCovers(*child, covers);
 }
 
-/// One frame's drawing. All that comes before the frontmost drawable that covers part of the screen is left out
-/// where it covers.
+/// One frame's drawing, in which what is drawn before a cover is left out where that cover will paint.
 struct Pass {
     Painter& painter;
     const CoverageReport& report;
-    const Drawable* coverer;
+    std::span<const Cover> covers;
+    std::vector<Rect> areas;
+    size_t nextCover = 0;
 
-    void DrawOne(const Drawable& drawable) const {
-        if (&drawable == coverer) painter.SetCovered({});
+    Pass(Painter& painter, const CoverageReport& report, std::span<const Cover> covers)
+        : painter(painter), report(report), covers(covers) {
+        for (const Cover& cover : covers) areas.push_back(cover.area);
+        painter.SetCovered(areas);
+    }
+
+    ~Pass() { painter.SetCovered({}); }
+
+    void DrawOne(const Drawable& drawable) {
+        // A cover is not hidden by itself, only by those in front of it.
+        if (nextCover < covers.size() && &drawable == covers[nextCover].drawable) {
+            painter.SetCovered(std::span(areas).subspan(++nextCover));
+        }
         if (!report) return drawable.Draw(painter);
         const float before = painter.PixelsCovered();
         drawable.Draw(painter);
         report(drawable, painter.PixelsCovered() - before);
     }
 
-    void DrawTree(const Object& object) const {
+    void DrawTree(const Object& object) {
         if (!object.IsActive()) return;
         const Painter::Scope scope(painter);
         ForEachDrawable(object, [&](const Drawable& drawable) {
@@ -67,10 +85,9 @@ public:
         std::ranges::stable_sort(overlays_, {}, &Overlay::sortingOrder);
 
         // The interface is drawn over the world, so only it can cover anything.
-        const Drawable* coverer = nullptr;
-        for (const Overlay* overlay : overlays_) coverer = LastCoverer(overlay->object, coverer);
-        const Pass pass{painter, report, coverer};
-        painter.SetCovered(coverer ? coverer->CoveredArea() : std::nullopt);
+        covers_.clear();
+        for (const Overlay* overlay : overlays_) FindCovers(overlay->object, covers_);
+        Pass pass(painter, report, covers_);
 
         const Affine view = Camera::main ? Camera::main->View() : Affine::From({0, 0}, 0, Vec2(kPixelsPerUnit));
         for (const Drawable* drawable : drawables_) {
@@ -79,7 +96,6 @@ public:
             pass.DrawOne(*drawable);
         }
         for (const Overlay* overlay : overlays_) pass.DrawTree(overlay->object);
-        painter.SetCovered({});
     }
 
 private:
@@ -97,6 +113,7 @@ private:
 
     std::vector<const Drawable*> drawables_;
     std::vector<const Overlay*> overlays_;
+    std::vector<Cover> covers_;
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ public:
     /// Not negative for a picture that is opaque inside its edges less this margin, in design pixels: shown whole and
     /// unfaded, it hides what is drawn behind it there.
     float opaqueInside = -1;
+    /// For a sliced picture whose middle is clear, an outline: only its borders are drawn.
+    bool hollow = false;
 
     /// A place without a size takes the picture's own.
     explicit Image(const Place& place = Place::Fill(), std::string_view picture = {});
