@@ -51,11 +51,15 @@ TEST_F(Shell, EveryButtonOpensItsPageAndEscapeLeadsHome) {
                                                    {"storeBtn", {"storeUI"}},
                                                    {"addCoinBtn", {"storeUI"}},
                                                    {"addGemBtn", {"storeUI"}}};
+    // A page stands on an opaque backdrop, and the land it hides is not drawn.
+    const Object& land = *UIController::ins->homePageUI->FindChild("land");
     for (const auto& [button, parts] : cases) {
         game.Tap(button);
         EXPECT_EQ(ShownParts(), parts) << button;
+        EXPECT_FALSE(land.IsActive()) << button;
         PressEscape();
         EXPECT_EQ(ShownParts(), kHome) << button;
+        EXPECT_TRUE(land.IsActive()) << button;
         EXPECT_FALSE(game.CanTap("backBtn"));
     }
 }

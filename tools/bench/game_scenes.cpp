@@ -7,6 +7,7 @@
 #include "battle/hero/player_manager.h"
 #include "bench/measure.h"
 #include "bench/scenes.h"
+#include "bench/spenders.h"
 #include "core/pools/pool_growth.h"
 #include "core/pools/templates.h"
 #include "core/save/game_manager.h"
@@ -23,6 +24,9 @@ constexpr int kCrowd = 30;
 constexpr float kCrowdHalfWidth = 10;
 constexpr float kEndlessHealth = 1e9f;
 constexpr int kUnlockingLevels = UIController::kBossModeGate;
+
+/// Set by `bench overdraw`: each scene then also says where the area of its worst frame went.
+Spenders* spenders = nullptr;
 
 void MakeEndless(Entity& fighter) { fighter.status.maxHealth = fighter.status.curHealth = kEndlessHealth; }
 
@@ -106,8 +110,9 @@ void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
         FrameStats frame;
         const Timing timing = Time([&] {
             step();
-            frame = game.Draw();
+            frame = spenders ? game.Draw(spenders->Drawing()) : game.Draw();
         });
+        if (spenders) spenders->EndFrame(frame);
         wall.Add(timing.wall);
         process.Add(timing.process);
         thread.Add(timing.thread);
@@ -121,6 +126,7 @@ void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
     fmt::print("{:14} {:6.1f} {:6.1f} | {:7.1f} {:6.1f} {:6.1f} | {:5} {:6.2f} {:5.2f} | {:7} {:8.1f}\n", scene,
                wall.Median(), wall.Percentile(99), process.Median(), thread.Median(), thread.Max(), calls.Max(),
                overdraw.Median(), overdraw.Max(), loads, unpacked.Max());
+    if (spenders) spenders->Print();
 }
 
 void PrintFrameHeading() {
@@ -204,6 +210,14 @@ void BenchFrames() {
     ChooseTeamInTurn(0);
     StartBrawl(game, kCrowd);
     MeasureFight(game, "30 enemies");
+}
+
+void BenchOverdraw() {
+    Spenders tally;
+    spenders = &tally;
+    BenchMenus();
+    BenchFrames();
+    spenders = nullptr;
 }
 
 void BenchMemory() {

@@ -7,15 +7,15 @@ int main(int argc, char** argv) {
     using namespace ember;
     return ExitStatusOf("bench", [&] {
         // Memory comes before all else that runs the game in this process, so that the peak is its own.
-        const std::pair<std::string_view, void (*)()> scenes[] = {{"launch", BenchLaunch}, {"memory", BenchMemory},
-                                                                  {"menus", BenchMenus},   {"frames", BenchFrames},
-                                                                  {"steps", BenchSteps},   {"saving", BenchSaving}};
+        const std::pair<std::string_view, void (*)()> scenes[] = {
+            {"launch", BenchLaunch}, {"memory", BenchMemory}, {"menus", BenchMenus},      {"frames", BenchFrames},
+            {"steps", BenchSteps},   {"saving", BenchSaving}, {"overdraw", BenchOverdraw}};
         int ran = 0;
         for (const auto& [name, run] : scenes) {
             if (argc > 1 && name != argv[1]) continue;
             run();
             ++ran;
         }
-        if (ran == 0) Fatal("usage: bench [launch | memory | menus | frames | steps | saving]");
+        if (ran == 0) Fatal("usage: bench [launch | memory | menus | frames | steps | saving | overdraw]");
     });
 }

@@ -10,5 +10,7 @@ void BenchMemory();
 void BenchMenus();
 void BenchFrames();
 void BenchSteps();
+/// The menus and the frames, each scene followed by the drawables that cover the most of its worst frame.
+void BenchOverdraw();
 
 }  // namespace ember

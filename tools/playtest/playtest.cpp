@@ -195,9 +195,9 @@ void Playtest::ClosePopups() {
     Fatal("a popup does not close");
 }
 
-FrameStats Playtest::Draw() {
+FrameStats Playtest::Draw(const DrawFunction& draw) {
     if (!screen_) screen_ = std::make_unique<Offscreen>(options_.width, options_.height);
-    return screen_->Draw(DrawWorld);
+    return screen_->Draw(draw);
 }
 
 void Playtest::Shot(const std::string& pngPath) {

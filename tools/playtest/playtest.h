@@ -11,7 +11,9 @@
 #include "core/events/event_id.h"
 #include "engine/base/math.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/display.h"
 #include "engine/render/frame_stats.h"
+#include "engine/render/stage.h"
 
 namespace ember {
 
@@ -73,7 +75,7 @@ public:
 
     // Pictures.
 
-    FrameStats Draw();
+    FrameStats Draw(const DrawFunction& draw = DrawWorld);
     void Shot(const std::string& pngPath);
 
     /// Runs after every step.

@@ -11,6 +11,9 @@ namespace ember {
 
 struct Picture;
 
+/// Every ground picture is solid from the ground line down to here, in design pixels; the depths fill what is below.
+inline constexpr float kGroundDepth = 195;
+
 /// A picture standing in a layer. Lengths here are in design pixels, and y = 0 is the ground line.
 struct LandPiece {
     const Picture* picture = nullptr;

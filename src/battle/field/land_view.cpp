@@ -1,15 +1,13 @@
 #include "battle/field/land_view.h"
 
 #include "battle/field/land.h"
+#include "battle/field/land_cover.h"
 #include "engine/render/atlas.h"
 #include "engine/render/effect.h"
 #include "engine/render/painter.h"
 
 namespace ember {
 namespace {
-
-/// Every ground picture is solid down to here, in design pixels.
-constexpr float kGroundDepth = 195;
 
 // A reflection is cut into rows that sway against one another.
 constexpr int kRippleRows = 24;
@@ -34,6 +32,15 @@ struct LandBrush {
     void DrawDepths(Color color) const {
         const Rect below{view.min, {view.max.x, -kGroundDepth}};
         if (!below.Empty()) painter.FillRect(below, color * tint, placement);
+    }
+
+    /// Runs `draw` with nothing below `height` drawn: the layers in front hide it.
+    template <class Draw>
+    void Above(float height, Draw draw) const {
+        if (height >= view.max.y) return;
+        const Painter::Scope scope(painter);
+        if (height > view.min.y) painter.Clip(BoundsOf({{view.min.x, height}, view.max}, placement));
+        draw();
     }
 
     void DrawLayer(const LandLayer& layer) const {
@@ -88,8 +95,11 @@ void LandView::Draw(Painter& painter) const {
     const Affine placement = PixelPlacement(painter);
     if (placement.Determinant() == 0) return;
     const LandBrush brush{painter, placement, BoundsOf(painter.VisibleArea(), placement.Inverse()), color};
-    brush.DrawSky(*land_->sky);
-    for (const LandLayer& layer : land_->layers) brush.DrawLayer(layer);
+    const std::vector<float>& hidden = HiddenBelow(*land_);
+    brush.Above(hidden.back(), [&] { brush.DrawSky(*land_->sky); });
+    for (size_t i = 0; i < land_->layers.size(); ++i) {
+        brush.Above(hidden[i], [&] { brush.DrawLayer(land_->layers[i]); });
+    }
     brush.DrawDepths(land_->depths);
 }
 

@@ -9,6 +9,7 @@
 #include "battle/hud/skill_panel.h"
 #include "core/events/event_bus.h"
 #include "core/pools/poolers.h"
+#include "core/screen/edge_wash.h"
 #include "core/screen/loading_screen.h"
 #include "core/services/manager_ads.h"
 #include "core/tables/enemy_tables.h"
@@ -21,12 +22,18 @@ constexpr float kHurtOpacity = 0.55f, kHurtSeconds = 0.4f;
 constexpr float kLowHealth = 0.25f, kLowHealthOpacity = 0.3f;
 constexpr std::string_view kEdges = "ui/frames#vignette";
 
+Image& AddEdgeWash(Host parent, std::string name, Color tint) {
+    auto& wash = AddWidget<EdgeWash>(parent, std::move(name), Place::Fill(), kEdges);
+    wash.color = tint;
+    return wash;
+}
+
 }  // namespace
 
 OnPlayManager::OnPlayManager() {
     Ins = this;
-    hurtWash_ = AddWash(object, "hurtWash", Place::Fill(), kEdges, Color::Hex(0xe0182a));
-    pyke_W_ = AddWash(object, "pyke_W", Place::Fill(), kEdges, Color::Hex(0x0b6a62));
+    hurtWash_ = AddEdgeWash(object, "hurtWash", Color::Hex(0xe0182a));
+    pyke_W_ = AddEdgeWash(object, "pyke_W", Color::Hex(0x0b6a62));
     for (const GameMode mode : EnumValues<GameMode>()) {
         modePanels_[static_cast<size_t>(mode)] = AddWidget(object, std::string(NameOf(mode))).object;
     }

@@ -31,8 +31,10 @@ void Popup::Close(float seconds, Action then) {
 void Popup::OnEnable() {
     Widget::OnEnable();
     interactable = true;
-    opacity = kOpeningOpacity;
-    FadeTo(1, kOpenSeconds);
+    // Only the dim fades in: a window that came in see-through would have all behind it drawn as well.
+    FadeTo(1, 0).Complete();
+    outsideBtn->opacity = kOpeningOpacity;
+    outsideBtn->FadeTo(1, kOpenSeconds);
     window->object.SetLocalScale(kOpeningScale);
     opening_.Kill();
     opening_ = ScaleTo(window->object, {1, 1}, kOpenSeconds).SetEase(Ease::OutBack).SetRealTime();
@@ -43,6 +45,8 @@ Popup& AddPopup(Host parent, std::string name, Vec2 size, std::string_view title
     auto& popup = AddWidget<Popup>(parent, std::move(name), Place::Fill(), size);
     popup.Hide();
     popup.window->SetPicture(theme::kWindowFrame);
+    // The frame is opaque inside its rim, so what lies under the window need not be drawn.
+    popup.window->opaqueInside = kRim;
     popup.content->SetPlace(Place::Inset(kRim, title.empty() ? kRim : kTitleRoom, kRim, kRim));
     if (!title.empty()) {
         popup.title = AddBanner(popup.window, "title", Place::Top({0, 30}, {std::min(size.x - 130, 440.f), 72}), title);

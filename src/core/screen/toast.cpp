@@ -13,7 +13,7 @@ constexpr float kRise = 24;
 
 Toast::Toast(const Place& place, std::string_view text) : Widget(place) {
     band_ = AddImage(object, "band", Place::Fill(), theme::kWellFrame);
-    AddImage(band_, "outline", Place::Fill(-1), theme::kOutlineFrame, theme::kGold);
+    AddOutline(band_, "outline", Place::Fill(-1), theme::kGold);
     label_ = AddText(band_, "toatseTxt", Place::Fill(8), text, theme::kLabel.Size(28));
 }
 

@@ -18,6 +18,12 @@ Image& AddPanel(Host parent, std::string name, const Place& place, std::string_v
     return panel;
 }
 
+Image& AddOutline(Host parent, std::string name, const Place& place, Color tint) {
+    Image& outline = AddImage(parent, std::move(name), place, theme::kOutlineFrame, tint);
+    outline.hollow = true;
+    return outline;
+}
+
 Image& AddWash(Host parent, std::string name, const Place& place, std::string_view picture, Color tint) {
     Image& wash = AddImage(parent, std::move(name), place, picture, tint);
     wash.fit = ImageFit::Stretch;

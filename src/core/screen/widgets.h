@@ -20,6 +20,9 @@ Image& AddImage(Host parent, std::string name, const Place& place, std::string_v
 /// A slab that takes the touches that land on it.
 Image& AddPanel(Host parent, std::string name, const Place& place, std::string_view frame = theme::kPanelFrame);
 
+/// A thin frame around `place`: `theme::kOutlineFrame`, of which only the borders are drawn.
+Image& AddOutline(Host parent, std::string name, const Place& place, Color tint = kWhite);
+
 /// A picture drawn out of shape to cover its rectangle: a glow, a shade, a rule.
 Image& AddWash(Host parent, std::string name, const Place& place, std::string_view picture, Color tint);
 

@@ -9,6 +9,10 @@ namespace {
 
 Vec2 PositionOf(const SDL_Vertex& vertex) { return {vertex.position.x, vertex.position.y}; }
 
+float AreaOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::abs(Affine{PositionOf(b) - PositionOf(a), PositionOf(c) - PositionOf(a)}.Determinant()) / 2;
+}
+
 SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     const auto point = [t](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{Lerp(p.x, q.x, t), Lerp(p.y, q.y, t)}; };
     const auto channel = [t](float p, float q) { return static_cast<Uint8>(Lerp(p, q, t) + 0.5f); };
@@ -60,6 +64,9 @@ void Batch::Add(std::span<const SDL_Vertex> vertices, std::span<const std::uint1
         const int first = static_cast<int>(vertices_.size());
         vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
         for (const int index : indices) indices_.push_back(first + index);
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            pixelsCovered += AreaOf(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        }
         return;
     }
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -75,6 +82,7 @@ void Batch::AddClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
     vertices_.insert(vertices_.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
     for (int last = 2; last < polygon.count; ++last) {
         indices_.insert(indices_.end(), {first, first + last - 1, first + last});
+        pixelsCovered += AreaOf(polygon.corners[0], polygon.corners[last - 1], polygon.corners[last]);
     }
 }
 
@@ -86,11 +94,7 @@ void Batch::Flush() {
                            indices_.data(), static_cast<int>(indices_.size()));
         ++drawCalls;
     }
-    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
-        const auto corner = [&](size_t n) { return PositionOf(vertices_[indices_[i + n]]); };
-        pixelsCovered += std::abs(Affine{corner(1) - corner(0), corner(2) - corner(0)}.Determinant()) / 2;
-        ++triangles;
-    }
+    triangles += static_cast<int>(indices_.size() / 3);
     vertices_.clear();
     indices_.clear();
 }

@@ -28,7 +28,7 @@ public:
 
     int drawCalls = 0;
     int triangles = 0;
-    float pixelsCovered = 0;
+    float pixelsCovered = 0;  ///< By the triangles added, as they are cut by their clip, whether sent yet or not.
 
 private:
     void AddClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& clip);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -19,6 +21,10 @@ public:
     Color color;
 
     virtual void Draw(Painter& painter) const = 0;
+
+    /// Where this paints the screen opaque, in design pixels from its centre, if it does: what is drawn before it
+    /// there is then left out, for nobody could see it.
+    virtual std::optional<Rect> CoveredArea() const { return {}; }
 
 protected:
     /// Maps lengths in world units, measured from this object, to the space being drawn.

@@ -75,6 +75,9 @@ public:
     /// baseline, at the start, middle or end of the line as `style.align` says.
     virtual void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) = 0;
 
+    /// The area of the target that the triangles sent in this frame have covered so far, overlaps counted each time.
+    virtual float PixelsCovered() const { return 0; }
+
     /// Lets go of every picture drawn so far, and reads these atlases now so that no later frame waits for them.
     virtual void Preload(std::span<const Atlas* const> /*atlases*/) {}
 
@@ -116,8 +119,13 @@ public:
     /// Whether anything drawn inside `area` of the current space could be seen.
     bool Shows(const Rect& area) const;
 
+    /// Until called again, nothing is drawn inside these areas, in design pixels from the centre of the screen:
+    /// something opaque drawn later will cover them. Unlike the `State`, they outlast a `Scope`.
+    void SetCovered(std::span<const Rect> areas) { covered_.assign(areas.begin(), areas.end()); }
+
 protected:
     State state_;
+    std::vector<Rect> covered_;
 
 private:
     std::vector<std::uint16_t> indices_;  // Reused by strips and fans, so that they do not allocate.

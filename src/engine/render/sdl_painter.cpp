@@ -50,6 +50,25 @@ float StartOfLine(TextAlign align, float width) {
     return align == TextAlign::Left ? 0 : align == TextAlign::Center ? -width / 2 : -width;
 }
 
+/// Leaves in `parts` what they held outside `hole`: of each part that it overlaps, the bands above and below it and
+/// the two beside it.
+void CutOut(std::vector<Rect>& parts, const Rect& hole) {
+    const size_t count = parts.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Rect part = parts[i];
+        if (part.Intersection(hole).Empty()) continue;
+        const Rect bands[] = {{part.min, {part.max.x, hole.min.y}},
+                              {{part.min.x, hole.max.y}, part.max},
+                              {{part.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                              {{hole.max.x, hole.min.y}, {part.max.x, hole.max.y}}};
+        parts[i] = {};
+        for (const Rect& band : bands) {
+            if (const Rect kept = band.Intersection(part); !kept.Empty()) parts.push_back(kept);
+        }
+    }
+    std::erase_if(parts, [](const Rect& part) { return part.Empty(); });
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
@@ -163,7 +182,19 @@ void SdlPainter::Submit(const Region& region, const Affine& toPixels, std::span<
             {{position.x, position.y}, Premultiplied(vertex.color * tint, paint.additive), {uv.x, uv.y}});
     }
     batch_.Use(region.texture, paint.opaque && tint.a >= 1);
-    batch_.Add(converted_, indices, BoundsOf(*state_.clip, designToPixels_));
+    const Rect clip = BoundsOf(*state_.clip, designToPixels_);
+    if (covered_.empty()) return batch_.Add(converted_, indices, clip);
+
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const SDL_Vertex& vertex : converted_) {
+        const Vec2 position{vertex.position.x, vertex.position.y};
+        drawn = {glm::min(drawn.min, position), glm::max(drawn.max, position)};
+    }
+    const Rect shown = clip.Intersection(drawn);
+    if (shown.Empty()) return;
+    visible_.assign({shown});
+    for (const Rect& area : covered_) CutOut(visible_, BoundsOf(area, designToPixels_));
+    for (const Rect& part : visible_) batch_.Add(converted_, indices, part);
 }
 
 void SdlPainter::SubmitLine(const TextCache::Line& line, const Affine& toPixels, Color color) {

@@ -23,6 +23,7 @@ public:
     void DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) override;
     void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) override;
     void Preload(std::span<const Atlas* const> atlases) override;
+    float PixelsCovered() const override { return batch_.pixelsCovered; }
 
 private:
     void LetGoOfPages();
@@ -36,6 +37,7 @@ private:
     Affine designToPixels_;
     std::vector<SDL_Vertex> converted_;
     std::vector<Vertex> contour_;
+    std::vector<Rect> visible_;  // What the covered areas leave of the clip.
 };
 
 }  // namespace ember

@@ -19,7 +19,7 @@ struct Brush {
 /// The lower left `share` of a rectangle.
 Rect Part(const Rect& whole, Vec2 share) { return {whole.min, whole.min + whole.Size() * share}; }
 
-void DrawSliced(const Brush& brush, const Rect& area) {
+void DrawSliced(const Brush& brush, const Rect& area, bool hollow) {
     const Slice& slice = brush.picture->slice;
     const Vec2 native = brush.picture->Size(), size = area.Size();
     const float tall = slice.top + slice.bottom, wide = slice.left + slice.right;
@@ -34,7 +34,9 @@ void DrawSliced(const Brush& brush, const Rect& area) {
         for (int x = 0; x < 3; ++x) {
             const Rect cell{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}};
             const Rect uv{{us[x], vs[y]}, {us[x + 1], vs[y + 1]}};
-            if (!cell.Empty()) brush.painter.DrawQuad(brush.picture, cell, uv, brush.placement, brush.paint);
+            const bool middle = x == 1 && y == 1;
+            if (!cell.Empty() && !(hollow && middle))
+                brush.painter.DrawQuad(brush.picture, cell, uv, brush.placement, brush.paint);
         }
     }
 }
@@ -75,6 +77,23 @@ Tween Image::FillTo(float amount, float seconds) {
     return fill_ = TweenField(*this, fillAmount, amount, seconds).SetRealTime();
 }
 
+std::optional<Rect> Image::CoveredArea() const {
+    const bool fillsBounds = picture_ && (picture_->IsSliced() || fit == ImageFit::Stretch);
+    if (opaqueInside < 0 || !fillsBounds || color.a < 1 || additive > 0 || fillAmount < 1 || ShownOpacity() < 1)
+        return {};
+    // Turned, its upright box would claim corners it does not paint.
+    const Affine transform = object.WorldTransform();
+    if (transform.x.y != 0 || transform.y.x != 0) return {};
+    Rect area = ScreenBounds().Expanded(-opaqueInside * std::min(std::abs(transform.x.x), std::abs(transform.y.y)));
+    // A mask above it cuts off what it would cover, as it cuts off the picture.
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+        const Widget* widget = above->Find<Widget>();
+        if (widget && widget->masks) area = area.Intersection(widget->ScreenBounds());
+    }
+    if (area.Empty()) return {};
+    return area;
+}
+
 void Image::DrawSelf(Painter& painter) const {
     if (!(picture_ || plain_) || !(fillAmount > 0) || Bounds().Empty() || !painter.Shows(ScreenBounds())) return;
     const Brush brush{painter, picture_, object.WorldTransform(), {.tint = color, .additive = additive}};
@@ -82,7 +101,7 @@ void Image::DrawSelf(Painter& painter) const {
     const Vec2 share = fillMode == FillMode::Vertical ? Vec2{1, amount} : Vec2{amount, 1};
 
     Rect area = Bounds(), uv = kWholePicture;
-    if (picture_ && picture_->IsSliced()) return DrawSliced(brush, Part(area, share));
+    if (picture_ && picture_->IsSliced()) return DrawSliced(brush, Part(area, share), hollow);
     if (picture_ && fit != ImageFit::Stretch) {
         const Vec2 ratio = Size() / picture_->Size();
         if (fit == ImageFit::Contain) area = Rect::Centered({0, 0}, picture_->Size() * std::min(ratio.x, ratio.y));

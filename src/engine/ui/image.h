@@ -22,6 +22,11 @@ public:
     FillMode fillMode = FillMode::Horizontal;
     float fillAmount = 1;
     float additive = 0;  ///< 1 only adds light.
+    /// Not negative for a picture that is opaque inside its edges less this margin, in design pixels: shown whole and
+    /// unfaded, it hides what is drawn behind it there.
+    float opaqueInside = -1;
+    /// For a sliced picture whose middle is clear, an outline: only its borders are drawn.
+    bool hollow = false;
 
     /// A place without a size takes the picture's own.
     explicit Image(const Place& place = Place::Fill(), std::string_view picture = {});
@@ -36,6 +41,8 @@ public:
 
     /// On the real clock; replaces the last.
     Tween FillTo(float amount, float seconds);
+
+    std::optional<Rect> CoveredArea() const override;
 
 protected:
     void DrawSelf(Painter& painter) const override;

@@ -30,6 +30,14 @@ void Widget::MoveInto(Host parent) {
 
 Rect Widget::ScreenBounds() const { return BoundsOf(Bounds(), object.WorldTransform()); }
 
+float Widget::ShownOpacity() const {
+    float shown = 1;
+    for (const Object* above = &object; above; above = above->Parent()) {
+        if (const Widget* widget = above->Find<Widget>()) shown *= widget->opacity;
+    }
+    return shown;
+}
+
 bool Widget::Responds() const {
     for (const Object* above = &object; above; above = above->Parent()) {
         const Widget* widget = above->Find<Widget>();

@@ -42,6 +42,8 @@ public:
     virtual bool Contains(Vec2 screenPoint) const { return Bounds().Contains(ToLocal(screenPoint)); }
     /// False when this or any widget above it is not `interactable`.
     bool Responds() const;
+    /// Its own `opacity` times that of every widget above it.
+    float ShownOpacity() const;
 
     void Show() { object.Show(); }
     void Hide() { object.Hide(); }

@@ -9,9 +9,12 @@ namespace ember {
 
 constexpr float kHeroHeight = 155;
 constexpr float kHeroWidth = 218;  // With a weapon held out.
+/// The solid frame is opaque but for its cut corners.
+constexpr float kCutCorner = 12;
 
 HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
     : Image(place, theme::kSolidFrame), stature_(stature) {
+    opaqueInside = kCutCorner;
     Widget& view = AddWidget(object, "view", Place::Fill(2));
     view.masks = true;
     ground_ = AddWidget(view, "ground", Place{.anchor = {0.5f, feet}});
@@ -20,7 +23,7 @@ HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
     peaks_ = AddImage(ground_, "peaks", Place::Center({0, 0}, {720, 160}), "ui/showcase#peaks");
     crag_ = AddImage(ground_, "crag", Place::Center({0, -30}, {300, 80}), "ui/showcase#crag");
     figure = AddFigure(ground_, "figure", Place::Center({0, 0}, {0, 0}), 1);
-    edge_ = AddImage(object, "edge", Place::Fill(), theme::kOutlineFrame);
+    edge_ = AddOutline(object, "edge", Place::Fill());
 }
 
 void HeroShowcase::OnEnable() {

@@ -49,7 +49,7 @@ QuestItemUI::QuestItemUI() : Image(Place::Sized(598, 160), theme::kPanelFrame) {
     claimBtn_ = AddButton(object, "claimBtn", action, "");
     claimBtn_->onClick.Add(this, [this] { quest_.state == QuestState::CanClaim ? Claim() : Find(); });
     claimed_ = AddImage(object, "claimed", action, "ui/icons#check");
-    readyFrame_ = AddImage(object, "readyFrame", Place::Fill(), theme::kOutlineFrame, theme::kGold);
+    readyFrame_ = AddOutline(object, "readyFrame", Place::Fill(), theme::kGold);
     lightJumpFx_ = AddWidget<Flourish>(object, "lightJumpFx", action, "ui/daily#confetti", 0.6f);
 }
 

@@ -52,6 +52,7 @@ Widget& AddWalletBlock(HeaderManager& header) {
 
 HeaderManager& BuildHeader(Object& menu) {
     Image& bar = AddWash(menu, "headerUI", Place::TopBand(theme::kHeaderHeight), "ui/frames#header", kWhite);
+    bar.opaqueInside = 0;  // So that nothing under the bar is drawn.
     AddWidget<Image>(bar, "edge", Place::BottomBand(2), theme::kEdge);
     auto& header = bar.object.Add<HeaderManager>();
     auto& notch = bar.object.Add<IphoneChangePos>();

@@ -20,9 +20,17 @@ void ShowCard(const HomePage::Card& card, int gate, const std::string& progress)
 
 }  // namespace
 
-void HomePage::OnEnable() { pageShade->FadeTo(0, kShadeSeconds); }
+void HomePage::OnEnable() {
+    land->SetActive(true);
+    pageShade->FadeTo(0, kShadeSeconds);
+}
 
-void HomePage::OnDisable() { pageShade->FadeTo(1, kShadeSeconds); }
+// A page opens at once, so its backdrop does too: while it faded in, the land and the shade were both drawn behind
+// the page, which was more than a busy frame may cost.
+void HomePage::OnDisable() {
+    pageShade->FadeTo(1, 0).Complete();
+    land->SetActive(false);
+}
 
 void HomePage::LateUpdate() {
     const SaveState& save = *GameManager::ins;

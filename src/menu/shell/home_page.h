@@ -8,7 +8,7 @@ namespace ember {
 class UIController;
 
 /// The middle of the home page: the main hero and how far each mode has got. While it is away, the land behind it is
-/// dimmed for the page that took its place.
+/// dimmed for the page that took its place, and hidden once the shade covers it.
 class HomePage : public Component {
 public:
     /// The line under a mode's title, and the padlock over its picture.
@@ -20,6 +20,7 @@ public:
     Ref<Skeleton> hero;
     Ref<Skeleton> traveller;  ///< The same hero, on the campaign card's road.
     Ref<Widget> pageShade;
+    Ref<Widget> land;
     Card campaign, boss, defense;
 
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "battle/field/land_view.h"
 #include "engine/anim/skeleton.h"
 #include "menu/shell/home_page.h"
+#include "menu/shell/page_shade.h"
 #include "menu/shell/ui_controller.h"
 
 namespace ember {
@@ -8,7 +9,6 @@ namespace {
 
 constexpr float kGroundHeight = 122;
 constexpr float kHeroScale = 2.45f;
-constexpr Color kPageShade = Color::Hex(0x170d3d, 0.7f);
 constexpr Vec2 kModesSize{516, 588};
 
 void AddLeftColumn(UIController& ui) {
@@ -63,14 +63,16 @@ void AddModes(UIController& ui, HomePage& home, Widget& modes) {
 void BuildHomePage(UIController& ui) {
     Widget& page = AddWidget(ui, "homePageUI");
     ui.homePageUI = page.object;
-    AddWidget(page, "land", Place::Bottom({0, kGroundHeight}, {0, 0})).object.Add<LandView>("dusk_pines");
-    Image& shade = AddWidget<Image>(page, "pageShade", Place::Fill(), kPageShade);
+    Widget& land = AddWidget(page, "land", Place::Bottom({0, kGroundHeight}, {0, 0}));
+    land.object.Add<LandView>("dusk_pines");
+    auto& shade = AddWidget<PageShade>(page, "pageShade", Place::Fill(), kGroundHeight);
     shade.opacity = 0;
 
     Widget& center = AddWidget(page, "centerUI");
     ui.centerUI = center.object;
     auto& home = center.object.Add<HomePage>();
     home.pageShade = shade;
+    home.land = land;
     Widget& stage =
         AddWidget(center, "stage", Place::Inset(theme::kLeftColumnWidth, 0, kModesSize.x + theme::kMargin, 0));
     home.hero = AddFigure(stage, "hero", Place::Bottom({-20, kGroundHeight - 6}, {0, 0}), kHeroScale);

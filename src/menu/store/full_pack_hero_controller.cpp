@@ -13,7 +13,7 @@ namespace ember {
 FullPackHeroController::FullPackHeroController(Popup& popup) {
     Image& frame = AddImage(popup.content, "frame", Place::TopBand(338), theme::kWellFrame);
     AddWidget<FullHeroAnimController>(frame, "banner", Place::Fill(4));
-    AddImage(frame, "edge", Place::Fill(), theme::kOutlineFrame, theme::kGold);
+    AddOutline(frame, "edge", Place::Fill(), theme::kGold);
     unlockFx_ = AddWidget<Flourish>(frame, "unlockFx", Place::Sized(0, 0), "ui/menu#unlock", 2.5f);
     stateTxt_ = AddText(popup.content, "stateTxt", Place::BottomBand(44, 96), "", theme::kHeading);
 

@@ -30,6 +30,14 @@ struct RightHalfMask : Drawable {
     void Draw(Painter& painter) const override { painter.Clip({{0, -360}, {640, 360}}); }
 };
 
+/// Paints the left half of the screen opaque, and says so.
+struct LeftHalfCover : Drawable {
+    static constexpr Rect kArea{{-640, -360}, {0, 360}};
+
+    void Draw(Painter& painter) const override { painter.FillRect(kArea, Color::Hex(kGreen)); }
+    std::optional<Rect> CoveredArea() const override { return kArea; }
+};
+
 struct Drawing : testing::Test {
     Offscreen screen{1280, 720};
     World world;
@@ -196,6 +204,21 @@ TEST(Skyline, FillsItsRoomWithoutOverlap) {
         used += area->width * area->height;
     }
     EXPECT_GT(used, 0.7f * room.width * room.height);
+}
+
+TEST_F(Drawing, WhatACoverHidesIsLeftOutButWhatIsDrawnAfterItShows) {
+    Instantiate("canvas", [](Object& canvas) {
+        canvas.Add<Overlay>();
+        canvas.AddChild("under").Add<Square>(kRed);  // 100 pixels wide, half of it under the cover
+        canvas.AddChild("cover").Add<LeftHalfCover>();
+        canvas.AddChild("over", {-100, 100}).Add<Square>(kBlue);
+    });
+
+    const float screen = 1280 * 720;
+    EXPECT_NEAR(this->screen.Draw(DrawWorld).overdraw, (screen / 2 + 50 * 100 + 100 * 100) / screen, 1e-4);
+    EXPECT_EQ(At(20, 0), kRed);
+    EXPECT_EQ(At(-20, 0), kGreen);
+    EXPECT_EQ(At(-100, 100), kBlue);
 }
 
 }  // namespace

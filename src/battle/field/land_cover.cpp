@@ -1,0 +1,70 @@
+#include "battle/field/land_cover.h"
+
+#include <map>
+#include <optional>
+
+#include "battle/field/land.h"
+#include "engine/render/atlas.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/texels.h"
+
+namespace ember {
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xff;
+
+/// Filtering blurs a picture's edge over a texel or two, so a layer is trusted a little below where it turns opaque.
+constexpr int kEdgeTexels = 2;
+
+/// A band of a layer that is opaque across its whole period, in design pixels above the ground line.
+struct Band {
+    float bottom, top;
+};
+
+/// Only a layer of one upright picture that repeats without gaps can be opaque from edge to edge.
+std::optional<Band> OpaqueBand(const LandLayer& layer) {
+    if (layer.pieces.size() != 1 || layer.period <= 0 || layer.glow > 0 || layer.reflection) return {};
+    const LandPiece& piece = layer.pieces.front();
+    const Picture& picture = *piece.picture;
+    const Affine& at = piece.placement;
+    if (at.y.x != 0 || at.x.y != 0 || at.y.y <= 0 || std::abs(at.x.x) * picture.Size().x < layer.period) return {};
+
+    const Bitmap texels = Unpack(picture, ReadTexels(*picture.atlas));
+    const int width = texels.Width() - 2 * kPictureGutter, height = texels.Height() - 2 * kPictureGutter;
+    // Rows from the top: every column must be opaque from `top` all the way to the picture's bottom.
+    int top = 0;
+    for (int x = 0; x < width; ++x) {
+        int row = height;
+        while (row > 0 && texels.Row(kPictureGutter + row - 1)[kPictureGutter + x] >> 24 == kOpaque) --row;
+        if (row == height) return {};
+        top = std::max(top, row);
+    }
+    const float texel = picture.Size().y / static_cast<float>(height) * at.y.y;
+    const float bottom = at.origin.y + picture.bounds.min.y * at.y.y;
+    return Band{bottom, bottom + (height - top - kEdgeTexels) * texel};
+}
+
+std::vector<float> FindHidden(const Land& land) {
+    // From the nearest layer back: the depths hide all under the ground's picture, and each band that reaches down to
+    // what is already hidden raises it.
+    std::vector<float> hidden(land.layers.size() + 1);
+    float below = -kGroundDepth;
+    for (size_t i = land.layers.size(); i-- > 0;) {
+        hidden[i] = below;
+        const std::optional<Band> band = OpaqueBand(land.layers[i]);
+        if (band && band->bottom <= below) below = std::max(below, band->top);
+    }
+    hidden.back() = below;
+    return hidden;
+}
+
+}  // namespace
+
+const std::vector<float>& HiddenBelow(const Land& land) {
+    static std::map<const Land*, std::vector<float>> found;
+    auto [entry, isNew] = found.try_emplace(&land);
+    if (isNew) entry->second = FindHidden(land);
+    return entry->second;
+}
+
+}  // namespace ember
