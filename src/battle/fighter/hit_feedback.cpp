@@ -1,5 +1,8 @@
 #include "battle/fighter/hit_feedback.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/fighter/damage_text.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
@@ -13,11 +16,39 @@ constexpr float kTextRiseMin = 0.2f, kTextRiseMax = 0.5f;
 
 float Scatter() { return Rng().Range(-kScatter, kScatter); }
 
+/// Blows of one kind that land on one spot within a few frames share its spark. On a crowd dozens of them would
+/// otherwise pile their glows on one another, which costs the frame much and shows nothing more.
+class SharedSparks : public System {
+public:
+    static constexpr uint64_t kFrames = 6;
+    static constexpr float kReach = 0.6f;
+
+    /// Whether a new spark is wanted there, and if so it is counted as shown.
+    bool WantsSpark(EffectType type, Vec2 at) {
+        const uint64_t now = World::Current().Frame();
+        std::erase_if(sparks_, [now](const Spark& spark) { return now - spark.frame >= kFrames; });
+        const auto near = [&](const Spark& spark) { return spark.type == type && Distance(spark.at, at) < kReach; };
+        if (std::ranges::any_of(sparks_, near)) return false;
+        sparks_.push_back({type, at, now});
+        return true;
+    }
+
+private:
+    struct Spark {
+        EffectType type;
+        Vec2 at;
+        uint64_t frame;
+    };
+    std::vector<Spark> sparks_;
+};
+
 }  // namespace
 
 void ShowHitEffect(Vec2 hitPoint, EffectType type, float directionEffect) {
     if (type == EffectType::None) return AudioManager::instance->PlayAudio("hit");
-    Object& effect = EffectPooler::ins->GetObject(type, hitPoint + Vec2{Scatter(), Scatter()});
+    const Vec2 at = hitPoint + Vec2{Scatter(), Scatter()};
+    if (!World::Current().Use<SharedSparks>().WantsSpark(type, hitPoint)) return;
+    Object& effect = EffectPooler::ins->GetObject(type, at);
     effect.SetLocalScale({directionEffect, 1});
     EffectPooler::ins->ReturnPool(effect, kHitEffectSeconds);
 }

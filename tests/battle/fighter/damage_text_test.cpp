@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/fighter/hit_feedback.h"
+#include "playtest/census.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -22,6 +23,27 @@ TEST_F(DamageTextTest, BlowsOnOneSpotStackTheirNumbersUntilTheyFade) {
 
     game.Wait(1);
     EXPECT_LE(ShowFloatingText(spot, EffectType::DamageTxt).Position().y, spot.y + kHighestRise + 1e-4f);
+}
+
+TEST_F(DamageTextTest, BlowsOfOneKindOnOneSpotShareASparkButEachShowsItsNumber) {
+    EnterArena();
+    const auto sparksShowing = [] {
+        int count = 0;
+        ForEachObject([&](Object& object) { count += object.IsActive() && object.name == "Yi_Impact"; });
+        return count;
+    };
+    const Vec2 spot{1, 0};
+    const int before = sparksShowing();
+    for (int i = 0; i < 5; ++i) ShowHitEffect(spot, EffectType::Yi_Impact, 1);
+    EXPECT_EQ(sparksShowing(), before + 1);
+
+    ShowHitEffect(spot + Vec2{1, 0}, EffectType::Yi_Impact, 1);
+    ShowHitEffect(spot, EffectType::Leona_Impact, 1);
+    EXPECT_EQ(sparksShowing(), before + 2) << "another spot has a spark of its own, as another kind does";
+
+    game.Wait(0.1f);
+    ShowHitEffect(spot, EffectType::Yi_Impact, 1);
+    EXPECT_EQ(sparksShowing(), before + 3) << "a later blow has a new spark";
 }
 
 }  // namespace
