@@ -24,6 +24,7 @@ constexpr int kCrowd = 30;
 constexpr float kCrowdHalfWidth = 10;
 constexpr float kEndlessHealth = 1e9f;
 constexpr int kUnlockingLevels = UIController::kBossModeGate;
+constexpr int kBusiestLevel = 122;
 
 /// Set by `bench overdraw`: each scene then also says where the area of its worst frame went.
 Spenders* spenders = nullptr;
@@ -201,6 +202,11 @@ void BenchFrames() {
     ChooseTeamInTurn(0);
     FightCampaign(game, kUnlockingLevels);
     MeasureFight(game, "level 10");
+    // This level lets the most enemies onto the field at once; a hero who cannot fall sees its first half minute.
+    ChooseTeamInTurn(1);
+    FightCampaign(game, kBusiestLevel);
+    MakeEndless(*PlayerManager::ins->p);
+    MeasureFight(game, fmt::format("level {}", kBusiestLevel));
     ChooseTeamInTurn(1);
     FightBoss(game, true);
     MeasureFight(game, "boss");
@@ -233,7 +239,8 @@ void BenchMemory() {
         open();
         game.Draw();
     });
-    fmt::print("memory after every menu page: {:.0f} MiB\n", ResidentMiB());
+    fmt::print("memory after every menu page: {:.0f} MiB, at its peak so far {:.0f} MiB\n", ResidentMiB(),
+               PeakResidentMiB());
     for (int fight = 1; fight <= kFights; ++fight) {
         const int turn = fight % kReportEvery;
         ChooseTeamInTurn(turn);

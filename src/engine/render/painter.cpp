@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
 
@@ -63,7 +65,11 @@ Rect Painter::VisibleArea() const {
 
 bool Painter::Shows(const Rect& area) const {
     if (state_.alpha <= 0) return false;
-    return !state_.clip || (!state_.clip->Empty() && state_.clip->Overlaps(BoundsOf(area, state_.view)));
+    const Rect onScreen = BoundsOf(area, state_.view);
+    if (state_.clip && (state_.clip->Empty() || !state_.clip->Overlaps(onScreen))) return false;
+    // Wholly under something opaque that comes later: not even its pictures need unpacking.
+    const auto hides = [&](const Rect& cover) { return cover.Contains(onScreen.min) && cover.Contains(onScreen.max); };
+    return std::ranges::none_of(covered_, hides);
 }
 
 }  // namespace ember

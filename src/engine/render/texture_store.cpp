@@ -17,7 +17,7 @@ namespace {
 
 /// Holds a land, a fight and its result panel.
 constexpr int kFirstPageWidth = 4096, kFirstPageHeight = 3072;
-constexpr int kLaterPageWidth = 2052, kLaterPageHeight = 2048;
+constexpr int kLaterPageWidth = 2052, kLaterPageHeight = 1024;
 constexpr int kWhiteBlock = 3;
 
 /// Filling the pages within this many frames of emptying them means that all they hold is on screen.
@@ -37,6 +37,8 @@ bool CanHalve(const Picture& picture) { return std::min(picture.width, picture.h
 
 /// Unpacking a screenful of pictures takes tens of milliseconds on one thread.
 constexpr unsigned kMostUnpackingThreads = 4;
+/// Pictures are made and written in turns of about this many texels (4 MiB).
+constexpr int kTexelsMadeTogether = 1 << 20;
 
 /// Runs `work(0)` to `work(count - 1)`, spread over a few threads when there is more than one. The first failure is
 /// thrown again here, once all have stopped.
@@ -80,14 +82,22 @@ void Texture::Write(const PixelRect& area, std::function<Bitmap()> make) {
 }
 
 void Texture::Upload() {
-    std::vector<Waiting*> unmade;
-    for (Waiting& write : waiting_) {
-        if (!write.made) unmade.push_back(&write);
-    }
-    RunTogether(unmade.size(), [&](size_t i) { unmade[i]->made = unmade[i]->make(); });
-    for (const auto& [area, make, bitmap] : waiting_) {
-        const SDL_Rect target{area.x, area.y, area.width, area.height};
-        SDL_UpdateTexture(Handle(), &target, bitmap->Surface()->pixels, bitmap->Surface()->pitch);
+    // A fight's first frame unpacks a whole land; made all at once, its texels would double the game's memory.
+    for (auto first = waiting_.begin(); first != waiting_.end();) {
+        auto last = first;
+        for (int texels = 0; last != waiting_.end() && texels < kTexelsMadeTogether; ++last) {
+            texels += last->area.width * last->area.height;
+        }
+        const std::span<Waiting> chunk(first, last);
+        RunTogether(chunk.size(), [&](size_t i) {
+            if (!chunk[i].made) chunk[i].made = chunk[i].make();
+        });
+        for (Waiting& write : chunk) {
+            const SDL_Rect target{write.area.x, write.area.y, write.area.width, write.area.height};
+            SDL_UpdateTexture(Handle(), &target, write.made->Surface()->pixels, write.made->Surface()->pitch);
+            write.made.reset();
+        }
+        first = last;
     }
     waiting_.clear();
 }

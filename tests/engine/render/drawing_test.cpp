@@ -188,6 +188,21 @@ TEST_F(Drawing, ADamagedPictureStopsTheGameWithItsName) {
     }
 }
 
+TEST_F(Drawing, APictureWhollyUnderALaterCoverIsNotEvenUnpacked) {
+    const Picture& coin = FindPicture("ui/icons#coin");
+    const auto drawUnder = [&](const Rect& cover) {
+        return screen
+            .Draw([&](Painter& painter) {
+                painter.SetCovered(std::span(&cover, 1));
+                painter.DrawPicture(coin, {});
+                painter.SetCovered({});
+            })
+            .texelsUnpacked;
+    };
+    EXPECT_EQ(drawUnder(Rect::Centered({0, 0}, {100, 100})), 0);
+    EXPECT_GT(drawUnder(Rect::Centered({40, 0}, {100, 100})), 0) << "a coin that shows at the edge is drawn";
+}
+
 TEST(Skyline, FillsItsRoomWithoutOverlap) {
     const auto rect = [](const PixelRect& r) { return Rect{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; };
     const PixelRect room{10, 20, 300, 200};
