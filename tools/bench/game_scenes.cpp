@@ -48,10 +48,7 @@ void StartBrawl(Playtest& game, int enemies) {
 
 /// Fields the `turn`th pair of the heroes that can fight.
 void ChooseTeamInTurn(int turn) {
-    std::vector<HeroType> heroes;
-    for (const PlayerHeroInfor& hero : GameManager::ins->playerHeroInfor) {
-        if (Templates::Has(hero.type)) heroes.push_back(hero.type);
-    }
+    const std::vector<HeroType> heroes = FieldableHeroes();
     ChooseTeam(heroes[turn % heroes.size()], heroes[(turn + 1) % heroes.size()]);
 }
 

@@ -90,6 +90,14 @@ void FightArena(Playtest& game) {
     game.Wait(kHeroSettles);
 }
 
+std::vector<HeroType> FieldableHeroes() {
+    std::vector<HeroType> heroes;
+    for (const PlayerHeroInfor& hero : GameManager::ins->playerHeroInfor) {
+        if (Templates::Has(hero.type)) heroes.push_back(hero.type);
+    }
+    return heroes;
+}
+
 void ChooseTeam(HeroType main, std::optional<HeroType> support) {
     std::vector<PlayerHeroInfor> heroes = GameManager::ins->playerHeroInfor;
     for (PlayerHeroInfor& hero : heroes) {

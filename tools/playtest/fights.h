@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "battle/fighter/fight.h"
 #include "core/save/save_enums.h"
@@ -23,6 +24,9 @@ void FightArena(Playtest& game);
 
 /// Unlocks these heroes and makes them the team of the next fight.
 void ChooseTeam(HeroType main, std::optional<HeroType> support = {});
+
+/// The heroes that can take the field, in the order of the saved list.
+std::vector<HeroType> FieldableHeroes();
 
 /// Adds an enemy, mini boss or boss ("E4", "MB2", "B1") to the running fight.
 Enemy& Spawn(std::string_view id, float x, int level = 1);

@@ -155,15 +155,6 @@ void TurretCensus(Playtest& game, const std::set<std::string>& othersKeys, Fight
     }
 }
 
-/// The fieldable heroes, in the order of the saved list. Choosing a team rewrites that list.
-std::vector<HeroType> Heroes() {
-    std::vector<HeroType> heroes;
-    for (const PlayerHeroInfor& hero : GameManager::ins->playerHeroInfor) {
-        if (Templates::Has(hero.type)) heroes.push_back(hero.type);
-    }
-    return heroes;
-}
-
 std::set<std::string> KeysOf(const PoolPeaks& peaks) {
     std::set<std::string> keys;
     for (const auto& [fighter, needs] : peaks) {
@@ -197,7 +188,8 @@ PoolPeaks TakePoolCensus() {
     }
 
     const std::set<std::string> enemyKeys = KeysOf(peaks);
-    const std::vector<HeroType> heroes = Heroes();
+    // Choosing a team rewrites the saved list, so it is read once.
+    const std::vector<HeroType> heroes = FieldableHeroes();
     for (size_t i = 0; i < heroes.size(); ++i) {
         FighterPeaks& hero = peaks[std::string(NameOf(heroes[i]))];
         LevelCensus(game, heroes[i], enemyKeys, hero);

@@ -89,6 +89,8 @@ LandView::LandView(std::string_view land) : land_(&FindLand(land)) {
 void LandView::Show(const Land& land) {
     land_ = &land;
     particles_->Play(land.particles);
+    // Finding what the layers hide reads their pictures: done here, as a fight or page loads, not in its first frame.
+    HiddenBelow(land);
 }
 
 void LandView::Draw(Painter& painter) const {

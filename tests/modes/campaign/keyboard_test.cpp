@@ -17,8 +17,10 @@ protected:
         game.Wait(0.1f);
     }
 
-    /// Until it has loaded and can be paused.
-    void WaitForTheFight() {
+    /// R plays the fight again: until it has loaded and can be paused.
+    void Retry() {
+        Hit(Key::R);
+        game.Until(OnLoadNewCampaign, 5);
         ASSERT_TRUE(game.WaitFor([this] { return Fight::ins->IsOpen() && game.CanTap("pauseBtn"); }, 10));
     }
 
@@ -34,9 +36,7 @@ TEST_F(KeyboardFight, ThePauseRestartsAndLeavesByItsKeys) {
     Hit(Key::Escape);
     EXPECT_TRUE(Shows("PAUSE"));
     EXPECT_TRUE(Shows("H"));
-    Hit(Key::R);
-    game.Until(OnLoadNewCampaign, 5);
-    WaitForTheFight();
+    Retry();
     EXPECT_FALSE(Shows("PAUSE"));
 
     Hit(Key::Escape);
@@ -49,9 +49,7 @@ TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
     FightCampaign(game, 1);
     Hit(Key::A);
     Decide(Outcome::Loss);
-    Hit(Key::R);
-    game.Until(OnLoadNewCampaign, 5);
-    WaitForTheFight();
+    Retry();
     EXPECT_FALSE(Shows("DEFEAT"));
 
     Decide(Outcome::Win);
