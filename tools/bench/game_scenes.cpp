@@ -101,6 +101,8 @@ std::string GrownKeys(const std::map<TemplateKey, int>& before) {
 
 /// Draws after every step of `play`.
 void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
+    // With `bench overdraw`, a folder in BENCH_SHOTS gets the worst frame of each scene. Drawing it again costs time.
+    const char* const shots = std::getenv("BENCH_SHOTS");
     game.Draw();
     Samples wall, process, thread, calls, overdraw, unpacked;
     int loads = 0;
@@ -110,7 +112,7 @@ void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
             step();
             frame = spenders ? game.Draw(spenders->Drawing()) : game.Draw();
         });
-        if (spenders) spenders->EndFrame(frame);
+        if (spenders && spenders->EndFrame(frame) && shots) game.Shot(fmt::format("{}/{}.png", shots, scene));
         wall.Add(timing.wall);
         process.Add(timing.process);
         thread.Add(timing.thread);

@@ -35,10 +35,11 @@ DrawFunction Spenders::Drawing() {
     };
 }
 
-void Spenders::EndFrame(const FrameStats& frame) {
-    if (frame.overdraw <= worstOverdraw_) return;
+bool Spenders::EndFrame(const FrameStats& frame) {
+    if (frame.overdraw <= worstOverdraw_) return false;
     worstOverdraw_ = frame.overdraw;
     worst_ = frame_;
+    return true;
 }
 
 void Spenders::Print() {

@@ -15,8 +15,8 @@ public:
     /// Draws the world, noting what each drawable covers.
     DrawFunction Drawing();
 
-    /// Ends the frame that `Drawing` painted, keeping its tally if it is the worst so far.
-    void EndFrame(const FrameStats& frame);
+    /// Ends the frame that `Drawing` painted, keeping its tally if it is the worst so far; true if it is.
+    bool EndFrame(const FrameStats& frame);
 
     /// Prints the biggest spenders of the worst frame, in screens, and starts over.
     void Print();
