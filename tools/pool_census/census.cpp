@@ -50,6 +50,7 @@ void Watch(Playtest& game, FighterPeaks& peaks, const std::function<void()>& pla
         crowds.push_back(static_cast<int>(EnemyManager::ins->enemies.size()));
         if (std::ssize(crowds) > kCrowdMemorySteps) crowds.pop_front();
         const int foes = std::max(1, std::ranges::max(crowds));
+        peaks.foes = std::max(peaks.foes, foes);
         std::map<std::string, int> showing;
         ForEachObject([&showing](Object& object) {
             if (object.IsActive() && object.Find<ItemPoolController>() && IsFieldPoolKey(object.name))
@@ -64,10 +65,13 @@ void Watch(Playtest& game, FighterPeaks& peaks, const std::function<void()>& pla
     game.afterStep = {};
 }
 
-/// Takes `key` from `seen` into `peaks`, at the higher of the two.
+/// Takes `key` from `seen` into `peaks`, at the higher of the two. Only a hero's keys have shares for each foe.
 void Keep(const FighterPeaks& seen, const std::string& key, FighterPeaks& peaks) {
     peaks.most[key] = std::max(peaks.most[key], seen.most.at(key));
-    peaks.perFoe[key] = std::max(peaks.perFoe[key], seen.perFoe.at(key));
+    if (const auto share = seen.perFoe.find(key); share != seen.perFoe.end()) {
+        peaks.perFoe[key] = std::max(peaks.perFoe[key], share->second);
+        peaks.foes = std::max(peaks.foes, seen.foes);
+    }
 }
 
 /// Real levels, for the bot uses a hero's whole kit only against enemies that fight back. What the enemies take
@@ -163,10 +167,9 @@ std::set<std::string> KeysOf(const PoolPeaks& peaks) {
     return keys;
 }
 
-}  // namespace
-
-PoolPeaks TakePoolCensus() {
-    Playtest game;
+/// One run, on its own random stream.
+PoolPeaks CensusOfOneRun(uint64_t seed) {
+    Playtest game({.seed = seed});
     game.ClosePopups();
     PoolPeaks peaks;
     const EnemyManager& roster = *EnemyManager::ins;
@@ -200,6 +203,18 @@ PoolPeaks TakePoolCensus() {
     return peaks;
 }
 
+}  // namespace
+
+PoolPeaks TakePoolCensus(int runs) {
+    PoolPeaks peaks;
+    for (int run = 1; run <= runs; ++run) {
+        for (const auto& [fighter, seen] : CensusOfOneRun(run)) {
+            for (const auto& [key, count] : seen.most) Keep(seen, key, peaks[fighter]);
+        }
+    }
+    return peaks;
+}
+
 std::string NeedsJson(const PoolPeaks& peaks) {
     std::string json = "{\n";
     for (const auto& [fighter, needs] : peaks) {
@@ -208,7 +223,7 @@ std::string NeedsJson(const PoolPeaks& peaks) {
             list += fmt::format("{}\"{}\": {}", list.empty() ? "" : ", ", key, count);
         for (const auto& [key, share] : needs.perFoe)
             shares += fmt::format("{}\"{}\": {:.2f}", shares.empty() ? "" : ", ", key, share);
-        if (!shares.empty()) list += fmt::format(", \"perFoe\": {{{}}}", shares);
+        if (!shares.empty()) list += fmt::format(", \"perFoe\": {{{}}}, \"foes\": {}", shares, needs.foes);
         json += fmt::format("  \"{}\": {{{}}},\n", fighter, list);
     }
     if (json.ends_with(",\n")) json.erase(json.size() - 2, 1);

@@ -7,7 +7,14 @@
 #include "engine/base/fatal.h"
 #include "pool_census/census.h"
 
+namespace {
+
+/// One run's peaks swing by half from one random stream to the next; the busiest of a few is steadier.
+constexpr int kRuns = 4;
+
+}  // namespace
+
 int main() {
     using namespace ember;
-    return ExitStatusOf("pool_census", [] { fmt::print("{}", NeedsJson(TakePoolCensus())); });
+    return ExitStatusOf("pool_census", [] { fmt::print("{}", NeedsJson(TakePoolCensus(kRuns))); });
 }

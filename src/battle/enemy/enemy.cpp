@@ -7,6 +7,7 @@
 #include "battle/fighter/buff_marker.h"
 #include "battle/fighter/entity_play_animation.h"
 #include "battle/fighter/fight.h"
+#include "battle/fighter/hit_feedback.h"
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
 #include "core/pools/poolers.h"
@@ -147,9 +148,7 @@ void Enemy::UpdateHealthbar() { healthBar->SetShare(GetCurPercentHealth()); }
 
 void Enemy::IceStun(float time) {
     anim->Silent(time);
-    auto& ice = EffectPooler::ins->GetObject<Effect>(EffectType::Ashe_FreezeIce, downPos->Position());
-    ice.object.SetLocalScale({AwayFromTarget() * iceScaler, iceScaler});
-    ice.StopAfter(time);
+    HoldEffect(EffectType::Ashe_FreezeIce, downPos->Position(), {AwayFromTarget() * iceScaler, iceScaler}, time);
 }
 
 float Enemy::AwayFromTarget() const {

@@ -6,6 +6,7 @@
 #include "battle/fighter/damage_text.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
+#include "engine/render/effect.h"
 
 namespace ember {
 namespace {
@@ -42,7 +43,47 @@ private:
     std::vector<Spark> sparks_;
 };
 
+/// Held effects that stand on much the same spot, at no more than the size, would look as one block but cost the
+/// frame their area many times over.
+class SharedHolds : public System {
+public:
+    static constexpr float kReach = 0.6f;
+    static constexpr float kLargerScale = 1.1f;
+
+    /// One already holding there, if any.
+    Effect* Near(EffectType type, Vec2 at, Vec2 scale) {
+        std::erase_if(holds_, [](const Hold& hold) {
+            return !hold.effect || !hold.effect->object.IsActive() || !hold.effect->Holding();
+        });
+        for (const Hold& hold : holds_) {
+            const Object& shown = hold.effect->object;
+            if (hold.type == type && Distance(shown.Position(), at) < kReach &&
+                std::abs(scale.y) <= std::abs(shown.LocalScale().y) * kLargerScale)
+                return hold.effect.Get();
+        }
+        return nullptr;
+    }
+
+    void Add(EffectType type, Effect& effect) { holds_.push_back({type, effect}); }
+
+private:
+    struct Hold {
+        EffectType type;
+        Ref<Effect> effect;
+    };
+    std::vector<Hold> holds_;
+};
+
 }  // namespace
+
+void HoldEffect(EffectType type, Vec2 at, Vec2 scale, float seconds) {
+    SharedHolds& holds = World::Current().Use<SharedHolds>();
+    if (Effect* held = holds.Near(type, at, scale)) return held->StopNoSoonerThan(seconds);
+    auto& effect = EffectPooler::ins->GetObject<Effect>(type, at);
+    effect.object.SetLocalScale(scale);
+    effect.StopAfter(seconds);
+    holds.Add(type, effect);
+}
 
 void ShowHitEffect(Vec2 hitPoint, EffectType type, float directionEffect) {
     if (type == EffectType::None) return AudioManager::instance->PlayAudio("hit");

@@ -8,6 +8,7 @@
 
 namespace ember {
 
+class Effect;
 class Object;
 
 /// The effect brings its sound; without one there is a plain thud.
@@ -15,5 +16,8 @@ void ShowHitEffect(Vec2 hitPoint, EffectType type, float directionEffect);
 /// Nothing for a damage of 0.
 void ShowDamageNumber(Vec2 hitPoint, float damage, bool isCrit, Color tint);
 Object& ShowFloatingText(Vec2 hitPoint, EffectType type);
+/// An effect that holds for `seconds`, as the ice on a frozen fighter. Fighters of a crowd frozen on one spot at once
+/// share one: the later ones only make it hold longer.
+void HoldEffect(EffectType type, Vec2 at, Vec2 scale, float seconds);
 
 }  // namespace ember

@@ -13,8 +13,8 @@ namespace {
 
 // The census sees one run of each fighter; another run may be busier.
 constexpr float kHeadroom = 1.5f;
-// A fighter's member that holds, key by key, its share for each enemy on the field.
-constexpr std::string_view kPerFoe = "perFoe";
+// A hero's members that hold, key by key, its share for each enemy on the field, and the most enemies it faced.
+constexpr std::string_view kPerFoe = "perFoe", kFoes = "foes";
 
 void Fill(std::string_view name, int count) {
     if (const auto key = ParseEnum<EffectType>(name)) return EffectPooler::ins->Fill(*key, count);
@@ -45,11 +45,13 @@ PoolNeeds PoolNeeds::Read(const std::string& assetPath) {
     for (const auto& [fighter, needs] : Json::Load(assetPath).Members()) {
         std::vector<Need>& list = read.needs_[fighter];
         const std::optional<Json> perFoe = needs.Find(kPerFoe);
+        const int foes = needs.Get(kFoes, 0);
+        if (perFoe && foes < 1) needs.Fail("a fighter with shares for each enemy needs the most \"foes\" it faced");
         for (const auto& [name, count] : needs.Members()) {
-            if (name == kPerFoe) continue;
+            if (name == kPerFoe || name == kFoes) continue;
             if (!IsFieldPoolKey(name)) needs[name].Fail("no field pool has this key");
             if (count.As<int>() < 1) needs[name].Fail("expected at least 1");
-            list.push_back({name, count.As<int>(), perFoe ? perFoe->Get(name, 0.f) : 0});
+            list.push_back({name, count.As<int>(), perFoe ? perFoe->Get(name, 0.f) : 0, foes});
         }
         if (perFoe) CheckShares(*perFoe, needs);
     }
@@ -64,7 +66,8 @@ const std::vector<PoolNeeds::Need>& PoolNeeds::Of(const std::string& fighter) co
 
 int PoolNeeds::Need::Against(int foes) const {
     if (perFoe == 0 || foes == 0) return count;
-    return std::min(count, static_cast<int>(std::ceil(perFoe * static_cast<float>(foes))));
+    const auto busiest = static_cast<float>(count) * std::max(1.f, static_cast<float>(foes) / foesMeasured);
+    return static_cast<int>(std::ceil(std::min(busiest, perFoe * static_cast<float>(foes))));
 }
 
 void WarmFieldPools(const FightCast& cast) {

@@ -13,11 +13,13 @@ namespace ember {
 class PoolNeeds {
 public:
     struct Need {
-        std::string key;   ///< As the key enumeration spells it.
-        int count;         ///< Against the busiest field measured.
-        float perFoe = 0;  ///< For a hero, the most it had out for each enemy on the field; 0 if not measured.
+        std::string key;       ///< As the key enumeration spells it.
+        int count;             ///< Against the busiest field measured.
+        float perFoe = 0;      ///< For a hero, the most it had out for each enemy on the field; 0 if not measured.
+        int foesMeasured = 0;  ///< For a hero, the most enemies at once on the fields measured.
 
-        /// What it needs against `foes` enemies at once: a hero who faces a few makes fewer numbers and sparks.
+        /// What it needs against `foes` enemies at once: a hero who faces a few makes fewer numbers and sparks, and
+        /// one who faces more than the census did makes more.
         int Against(int foes) const;
     };
 

@@ -10,6 +10,9 @@ namespace {
 constexpr float kInterval = 0.045f;
 constexpr float kLife = 0.28f;
 constexpr float kFreshAlpha = 0.45f;
+/// In halves of the figure's width. Copies closer than this would hide behind one another and the figure itself, and
+/// a big, slow figure would leave a smear that costs many times its own area to draw.
+constexpr float kSpacing = 0.5f;
 
 }  // namespace
 
@@ -17,6 +20,9 @@ void AfterImage::Step(const Figure& figure, const Affine& placement, bool leavin
     for (Ghost& ghost : ghosts_) ghost.life = std::max(ghost.life - seconds, 0.f);
     untilNext_ = std::max(untilNext_ - seconds, 0.f);
     if (!leaving || untilNext_ > 0) return;
+    const Ghost& newest = *std::ranges::max_element(ghosts_, {}, &Ghost::life);
+    const float spacing = kSpacing * figure.GetRig().shadow * Length(placement.x);
+    if (newest.life > 0 && Distance(newest.placement.origin, placement.origin) < spacing) return;
 
     untilNext_ = kInterval;
     Ghost& oldest = *std::ranges::min_element(ghosts_, {}, &Ghost::life);

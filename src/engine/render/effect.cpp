@@ -35,7 +35,11 @@ void Effect::Restart() {
 }
 
 void Effect::StopAfter(float seconds) {
-    if (stopTime_ > time_) stopTime_ = time_ + seconds;
+    if (Holding()) stopTime_ = time_ + seconds;
+}
+
+void Effect::StopNoSoonerThan(float seconds) {
+    if (Holding()) stopTime_ = std::max(stopTime_, time_ + seconds);
 }
 
 bool Effect::IsDone() const {

@@ -34,6 +34,10 @@ public:
 
     /// The same after some game time from now, in place of any stop that is still to come.
     void StopAfter(float seconds);
+    /// Lets out particles for at least this long from now, if it has not stopped yet.
+    void StopNoSoonerThan(float seconds);
+    /// Whether it still lets out particles, or holds its looping ones.
+    bool Holding() const { return stopTime_ > time_; }
 
     bool IsDone() const;
 
