@@ -14,6 +14,7 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 
     PixelRect Expanded(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
 /// Pixels in memory, each 0xAARRGGBB, top row first.

@@ -72,7 +72,9 @@ void CutOut(std::vector<Rect>& parts, const Rect& hole) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : store_(renderer, [this] { LetGoOfPages(); }), batch_(renderer), text_(store_, [this] { batch_.Flush(); }) {}
+    : store_(renderer, [this](const Region& room) { LetGoOf(room); }),
+      batch_(renderer),
+      text_(store_, [this] { batch_.Flush(); }) {}
 
 FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const std::function<void(Painter&)>& draw) {
     const Vec2 scale = viewport.Size() / designSize;
@@ -160,10 +162,10 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const A
 
 void SdlPainter::Preload(std::span<const Atlas* const> atlases) { store_.StartOver(atlases); }
 
-void SdlPainter::LetGoOfPages() {
+void SdlPainter::LetGoOf(const Region& room) {
     batch_.Flush();
     batch_.Use(nullptr, false);
-    text_.Reset();
+    text_.Forget(room);
 }
 
 void SdlPainter::Submit(const Region& region, const Affine& toPixels, std::span<const Vertex> vertices,
@@ -182,6 +184,7 @@ void SdlPainter::Submit(const Region& region, const Affine& toPixels, std::span<
             {{position.x, position.y}, Premultiplied(vertex.color * tint, paint.additive), {uv.x, uv.y}});
     }
     batch_.Use(region.texture, paint.opaque && tint.a >= 1);
+    store_.Drew(region);
     const Rect clip = BoundsOf(*state_.clip, designToPixels_);
     if (covered_.empty()) return batch_.Add(converted_, indices, clip);
 

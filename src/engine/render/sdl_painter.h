@@ -26,7 +26,7 @@ public:
     float PixelsCovered() const override { return batch_.pixelsCovered; }
 
 private:
-    void LetGoOfPages();
+    void LetGoOf(const Region& room);
     void Submit(const Region& region, const Affine& toPixels, std::span<const Vertex> vertices,
                 std::span<const std::uint16_t> indices, const Paint& paint);
     void SubmitLine(const TextCache::Line& line, const Affine& toPixels, Color color);

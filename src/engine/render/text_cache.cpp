@@ -24,18 +24,26 @@ TextCache::Line TextCache::Find(std::string_view text, Font font, int size, int 
     return lines_[{size, outline, font, std::string(text)}] = {region, bounds};
 }
 
-void TextCache::Reset() {
-    blocks_.clear();
-    lines_.clear();
+namespace {
+
+bool Inside(const Region& region, const Region& room) {
+    return region.texture == room.texture && room.area.Contains(region.area.x, region.area.y);
+}
+
+}  // namespace
+
+void TextCache::Forget(const Region& room) {
+    std::erase_if(blocks_, [&](const Block& block) { return Inside(block.region, room); });
+    std::erase_if(lines_, [&](const auto& line) { return Inside(line.second.region, room); });
 }
 
 Region TextCache::Claim(int width, int height) {
     for (Block& block : blocks_) {
-        if (const auto area = block.room.Claim(width, height)) return {block.page, *area};
+        if (const auto area = block.room.Claim(width, height)) return {block.region.texture, *area};
     }
     if (blocks_.empty() || framesSinceEviction_ < kThrashingFrames) {
         const Region room = store_.Claim(kBlockWidth, kBlockHeight);
-        blocks_.push_back({room.texture, Skyline(room.area)});
+        blocks_.push_back({room, Skyline(room.area)});
     } else {
         beforeEvicting_();
         lines_.clear();

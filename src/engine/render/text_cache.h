@@ -31,12 +31,12 @@ public:
 
     void NextFrame() { ++framesSinceEviction_; }
 
-    /// Forgets the blocks too, for when the store has cleared its pages.
-    void Reset();
+    /// Forgets the blocks inside `room` and their lines, for when the store empties it.
+    void Forget(const Region& room);
 
 private:
     struct Block {
-        Texture* page;
+        Region region;
         Skyline room;
     };
 

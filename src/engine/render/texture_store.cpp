@@ -15,12 +15,11 @@
 namespace ember {
 namespace {
 
-/// Holds a land, a fight and its result panel.
-constexpr int kFirstPageWidth = 4096, kFirstPageHeight = 3072;
-constexpr int kLaterPageWidth = 2052, kLaterPageHeight = 1024;
+/// Holds a land, a fight and its result panel, in two parts each way. A later page is one part.
+constexpr int kFirstPageWidth = 2 * TextureStore::kPartWidth, kFirstPageHeight = 2 * TextureStore::kPartHeight;
 constexpr int kWhiteBlock = 3;
 
-/// Filling the pages within this many frames of emptying them means that all they hold is on screen.
+/// What was drawn within this many frames is on screen.
 constexpr int kThrashingFrames = 2;
 
 /// A picture is halved where its halved texels are still about one to a pixel, and unpacked whole again once they
@@ -102,7 +101,7 @@ void Texture::Upload() {
     waiting_.clear();
 }
 
-TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying)
+TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void(const Region& room)> beforeEmptying)
     : renderer_(renderer), beforeEmptying_(std::move(beforeEmptying)) {
     OpenPage(kFirstPageWidth, kFirstPageHeight);
 }
@@ -110,6 +109,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void()> beforeE
 Region TextureStore::Find(const Picture& picture, float shownScale) {
     const float halvedDensity = HalvedDensity(picture);
     if (const auto placed = regions_.find(&picture); placed != regions_.end()) {
+        placed->second.lastShown = frame_;
         if (!placed->second.halved || shownScale <= halvedDensity * kHalvedIsBlurred) return placed->second.region;
     }
 
@@ -125,7 +125,7 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
     page->Write(area, [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, tracing] {
         return UnpackFor(picture, texels, halve, tracing);
     });
-    return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, halve}).region;
+    return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, lastClaimed_, halve, frame_}).region;
 }
 
 std::span<const Vec2> TextureStore::ContourOf(const Picture& picture, float shownScale) {
@@ -141,11 +141,57 @@ Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, 
 }
 
 Region TextureStore::Claim(int width, int height) {
-    for (Page& page : pages_) {
-        if (const auto area = page.room.Claim(width, height)) return {page.texture.get(), *area};
+    if (width > kPartWidth || height > kPartHeight) Fatal("no page has room for {} by {} texels", width, height);
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        if (const auto area = parts_[i].room.Claim(width, height)) {
+            lastClaimed_ = i;
+            return {parts_[i].texture, *area};
+        }
     }
-    framesSinceEmptied_ < kThrashingFrames ? OpenPage(kLaterPageWidth, kLaterPageHeight) : EmptyPages();
-    return {pages_.back().texture.get(), pages_.back().room.Claim(width, height).value()};
+    Part& emptied = PartToEmpty();
+    lastClaimed_ = static_cast<size_t>(&emptied - parts_.data());
+    return {emptied.texture, emptied.room.Claim(width, height).value()};
+}
+
+TextureStore::Part& TextureStore::PartToEmpty() {
+    Part* const stalest = &*std::ranges::min_element(parts_, {}, &Part::lastDrawn);
+    if (frame_ - stalest->lastDrawn >= kThrashingFrames) {
+        EmptyPart(*stalest);
+        return *stalest;
+    }
+    // Texels drawn from each part in this frame, then in the one before.
+    std::vector<std::pair<long, long>> shown(parts_.size());
+    for (const auto& [picture, placed] : regions_) {
+        const long texels = placed.region.area.width * placed.region.area.height;
+        if (placed.lastShown == frame_) shown[placed.part].first += texels;
+        if (placed.lastShown == frame_ - 1) shown[placed.part].second += texels;
+    }
+    // A part emptied in this frame again would only be filled again with what it held.
+    Part* fewest = nullptr;
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        if (parts_[i].lastEmptied != frame_ && (!fewest || shown[i] < shown[fewest - parts_.data()])) {
+            fewest = &parts_[i];
+        }
+    }
+    if (!fewest) {
+        OpenPage(kPartWidth, kPartHeight);
+        return parts_.back();
+    }
+    EmptyPart(*fewest);
+    return *fewest;
+}
+
+void TextureStore::Drew(const Region& region) {
+    if (lastDrawn_ && lastDrawn_->texture == region.texture &&
+        lastDrawn_->area.Contains(region.area.x, region.area.y)) {
+        return;
+    }
+    for (Part& part : parts_) {
+        if (part.texture == region.texture && part.area.Contains(region.area.x, region.area.y)) {
+            part.lastDrawn = frame_;
+            lastDrawn_ = &part;
+        }
+    }
 }
 
 void TextureStore::StartOver(std::span<const Atlas* const> atlases) {
@@ -155,21 +201,38 @@ void TextureStore::StartOver(std::span<const Atlas* const> atlases) {
 }
 
 void TextureStore::OpenPage(int width, int height) {
-    pages_.push_back({std::make_unique<Texture>(renderer_, width, height), Skyline({0, 0, width, height})});
+    Texture& page = *pages_.emplace_back(std::make_unique<Texture>(renderer_, width, height));
+    lastDrawn_ = nullptr;
+    const size_t first = parts_.size();
+    for (int y = 0; y < height; y += kPartHeight) {
+        for (int x = 0; x < width; x += kPartWidth) {
+            const PixelRect area{x, y, kPartWidth, kPartHeight};
+            parts_.push_back({&page, area, Skyline(area), frame_, frame_});
+        }
+    }
     Bitmap white(kWhiteBlock, kWhiteBlock);
     for (int y = 0; y < kWhiteBlock; ++y) std::ranges::fill(white.Row(y), 0xffffffff);
-    pages_.back().texture->Write(*pages_.back().room.Claim(kWhiteBlock, kWhiteBlock), std::move(white));
+    page.Write(*parts_[first].room.Claim(kWhiteBlock, kWhiteBlock), std::move(white));
+}
+
+void TextureStore::EmptyPart(Part& part) {
+    beforeEmptying_({part.texture, part.area});
+    // Writes still waiting read texels that may be let go of next, trace contours that are kept, and one of them may be
+    // the white block.
+    part.texture->Upload();
+    const size_t index = &part - parts_.data();
+    std::erase_if(regions_, [&](const auto& placed) { return placed.second.part == index; });
+    part.room.Clear();
+    if (part.area.x == 0 && part.area.y == 0) part.room.Claim(kWhiteBlock, kWhiteBlock);
+    part.lastDrawn = part.lastEmptied = frame_;
 }
 
 void TextureStore::EmptyPages() {
-    beforeEmptying_();
-    // Writes still waiting read texels that may be let go of next, and one of them may be the white block.
-    for (Page& page : pages_) page.texture->Upload();
-    regions_.clear();
+    for (Part& part : parts_) EmptyPart(part);
+    const size_t firstPageParts = (kFirstPageWidth / kPartWidth) * (kFirstPageHeight / kPartHeight);
+    parts_.erase(parts_.begin() + firstPageParts, parts_.end());
     pages_.erase(pages_.begin() + 1, pages_.end());
-    pages_.front().room.Clear();
-    pages_.front().room.Claim(kWhiteBlock, kWhiteBlock);
-    framesSinceEmptied_ = 0;
+    lastDrawn_ = nullptr;
 }
 
 const std::string& TextureStore::TexelsOf(const Atlas& atlas) {

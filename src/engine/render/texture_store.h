@@ -55,8 +55,11 @@ struct Region {
 };
 
 /// Keeps pictures on the graphics card, gathered into one large page so that all of them go out in one draw call. An
-/// atlas stays packed in memory, and each picture is unpacked when it is first drawn. A full page is emptied; if it
-/// fills again at once, one screen needs more, and a page is added.
+/// atlas stays packed in memory, and each picture is unpacked when it is first drawn.
+///
+/// A page is cut into parts that are emptied one at a time, since whatever an emptied part still shows must be
+/// unpacked again at once. When all are full, the part drawn from longest ago goes, or else the one that shows the
+/// fewest texels in this frame; if every part was emptied in this frame, one screen needs more, and a page is added.
 ///
 /// The bake gives a picture twice the texels of its design size, for large screens and close-ups. Where it is shown
 /// at no more than half of them, it is kept halved each way: a quarter of the room, and no shimmer from skipping
@@ -66,8 +69,11 @@ public:
     /// Every page is white here, so plain shapes never force a change of texture.
     static constexpr PixelRect kWhiteTexel{1, 1, 1, 1};
 
-    /// `beforeEmptying` must draw whatever still waits for regions handed out earlier, and forget them.
-    TextureStore(SDL_Renderer* renderer, std::function<void()> beforeEmptying);
+    /// The largest room that `Claim` hands out.
+    static constexpr int kPartWidth = 2048, kPartHeight = 1536;
+
+    /// `beforeEmptying` must draw whatever still waits for regions inside the room it is given, and forget them.
+    TextureStore(SDL_Renderer* renderer, std::function<void(const Region& room)> beforeEmptying);
 
     /// `shownScale` is the screen's pixels to one of the picture's design pixels where it is drawn now.
     Region Find(const Picture& picture, float shownScale);
@@ -78,40 +84,55 @@ public:
     /// Room in a page, until the pages are next emptied.
     Region Claim(int width, int height);
 
-    Texture* FirstPage() { return pages_.front().texture.get(); }
+    Texture* FirstPage() { return pages_.front().get(); }
 
     /// Empties the pages, and has these atlases in memory and no others.
     void StartOver(std::span<const Atlas* const> atlases);
 
-    void NextFrame() { ++framesSinceEmptied_; }
+    /// Keeps the part of the page that holds `region` from being emptied while it is on screen.
+    void Drew(const Region& region);
+
+    void NextFrame() {
+        ++frame_;
+        lastDrawn_ = nullptr;
+    }
 
     int atlasLoads = 0;
     int texelsUnpacked = 0;
 
 private:
-    struct Page {
-        std::unique_ptr<Texture> texture;
+    struct Part {
+        Texture* texture;
+        PixelRect area;
         Skyline room;
+        long lastDrawn, lastEmptied;
     };
 
     struct Placed {
         Region region;
+        size_t part;
         bool halved = false;
+        long lastShown;
     };
 
     void OpenPage(int width, int height);
+    Part& PartToEmpty();
+    void EmptyPart(Part& part);
     void EmptyPages();
     const std::string& TexelsOf(const Atlas& atlas);
     /// Made on another thread: it reads only the picture and its atlas's texels, and writes only `contour`.
     static Bitmap UnpackFor(const Picture& picture, std::string_view texels, bool halve, std::vector<Vec2>* contour);
 
     SDL_Renderer* renderer_;
-    std::function<void()> beforeEmptying_;
-    std::vector<Page> pages_;
+    std::function<void(const Region& room)> beforeEmptying_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+    std::vector<Part> parts_;
     std::unordered_map<const Atlas*, std::string> packed_;
     std::unordered_map<const Picture*, Placed> regions_;
     std::unordered_map<const Picture*, std::vector<Vec2>> contours_;
-    long framesSinceEmptied_ = 0;
+    long frame_ = 0;
+    size_t lastClaimed_ = 0;     // The part that `Claim` took room from last.
+    Part* lastDrawn_ = nullptr;  // The part that `Drew` marked last in this frame.
 };
 
 }  // namespace ember

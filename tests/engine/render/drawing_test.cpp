@@ -143,6 +143,28 @@ TEST_F(Drawing, APictureLooksTheSameHoweverManyOthersHaveFilledThePages) {
     EXPECT_EQ(middleRow(), expected);
 }
 
+TEST_F(Drawing, AFullPageKeepsWhatIsStillOnScreen) {
+    const Atlas& home = *AtlasesStartingWith({"lands/dusk_pines"}).front();
+    const Affine small = Affine::From({0, 0}, 0, Vec2(0.5f));
+    const auto drawOver = [&](const Atlas& page) {
+        return screen
+            .Draw([&](Painter& painter) {
+                for (const Picture& picture : home.pictures) painter.DrawPicture(picture, {});
+                for (const Picture& picture : page.pictures) painter.DrawPicture(picture, small);
+            })
+            .texelsUnpacked;
+    };
+    int homeTexels = 0;
+    for (const Picture& picture : home.pictures) homeTexels += picture.width * picture.height;
+
+    // Every atlas, shown in turn over a whole land, fills the pages more than once. When the pages are full, what
+    // goes is what the screen no longer shows, or at worst a part that shows little of it: never the land.
+    for (const Atlas* page : AtlasesStartingWith({""})) {
+        drawOver(*page);
+        EXPECT_LT(drawOver(*page), homeTexels / 100) << page->name << " lost what was on screen";
+    }
+}
+
 TEST_F(Drawing, APictureShownSmallIsKeptHalvedUntilItIsShownLarge) {
     const Picture& coin = FindPicture("ui/icons#coin");
     const auto drawAt = [&](float scale) {
