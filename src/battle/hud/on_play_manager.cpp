@@ -20,10 +20,9 @@ namespace {
 constexpr float kSwapSeconds = 7;
 constexpr float kHurtOpacity = 0.55f, kHurtSeconds = 0.4f;
 constexpr float kLowHealth = 0.25f, kLowHealthOpacity = 0.3f;
-constexpr std::string_view kEdges = "ui/frames#vignette";
 
 Image& AddEdgeWash(Host parent, std::string name, Color tint) {
-    auto& wash = AddWidget<EdgeWash>(parent, std::move(name), Place::Fill(), kEdges);
+    auto& wash = AddWidget<EdgeWash>(parent, std::move(name), Place::Fill());
     wash.color = tint;
     return wash;
 }

@@ -1,37 +1,42 @@
 #include "core/screen/edge_wash.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "engine/render/painter.h"
 
 namespace ember {
 namespace {
 
-/// Corners of the inner polygon. A multiple of 8, so that rays to the corners of the picture are among them.
-constexpr int kSides = 16;
+/// How strong the wash still is at each loop of the band, from the rim in; the middle loop makes it ease out.
+struct Loop {
+    float depth, strength;
+};
+constexpr Loop kLoops[] = {{0, 0.7f}, {0.4f, 0.2f}, {1, 0}};
 
 }  // namespace
 
 void EdgeWash::DrawSelf(Painter& painter) const {
-    const Picture* picture = GetPicture();
-    if (!picture || Bounds().Empty() || !painter.Shows(ScreenBounds())) return;
     const Rect area = Bounds();
+    if (area.Empty() || !painter.Shows(ScreenBounds())) return;
     const Affine placement = object.WorldTransform();
-    const auto vertex = [&](Vec2 uv) { return Vertex{placement.Point(area.min + area.Size() * uv), uv}; };
-
-    // Each ray from the centre meets the clear polygon inside and the picture's edge outside; between two rays the
-    // edge is straight, since every corner of the picture has a ray of its own.
-    std::array<Vertex, 2 * (kSides + 1)> ring;
-    for (int side = 0; side <= kSides; ++side) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(side % kSides) / kSides;
-        const Vec2 ray{std::cos(angle), std::sin(angle)};
-        const float toEdge = 0.5f / std::max(std::abs(ray.x), std::abs(ray.y));
-        ring[2 * side] = vertex(Vec2(0.5f) + ray * toEdge);
-        ring[2 * side + 1] = vertex(Vec2(0.5f) + ray * kClearRadius);
+    const float band = kBand * std::min(area.Size().x, area.Size().y);
+    const auto corners = [&](const Loop& loop) {
+        const Rect inset = area.Expanded(-band * loop.depth);
+        const Color light = kWhite.Faded(loop.strength);
+        return std::array<Vertex, 4>{Vertex{placement.Point(inset.min), {}, light},
+                                     {placement.Point({inset.max.x, inset.min.y}), {}, light},
+                                     {placement.Point(inset.max), {}, light},
+                                     {placement.Point({inset.min.x, inset.max.y}), {}, light}};
+    };
+    for (size_t i = 0; i + 1 < std::size(kLoops); ++i) {
+        const std::array<Vertex, 4> outer = corners(kLoops[i]), inner = corners(kLoops[i + 1]);
+        std::array<Vertex, 10> ring;
+        for (size_t corner = 0; corner < 5; ++corner) {
+            ring[2 * corner] = outer[corner % 4];
+            ring[2 * corner + 1] = inner[corner % 4];
+        }
+        painter.DrawStrip(nullptr, ring, {.tint = color, .additive = additive});
     }
-    painter.DrawStrip(picture, ring, {.tint = color, .additive = additive});
 }
 
 }  // namespace ember

@@ -4,14 +4,14 @@
 
 namespace ember {
 
-/// A wash of colour over the edges of the screen, stretched from a picture whose middle is clear: a flash when the
-/// hero is hurt. It is drawn as a ring around that clear middle, for filling it would cost half a screen for nothing.
+/// A wash of colour `color` over the edges of its rectangle, strongest at the rim and gone a band's width inside: a
+/// flash when the hero is hurt. Only the band is drawn, for the clear middle would cost most of a screen for nothing.
 class EdgeWash : public Image {
 public:
-    /// The clear disc of the picture, as a share of its width and height, measured from its centre.
-    static constexpr float kClearRadius = 0.4f;
+    /// Of the rectangle's shorter side.
+    static constexpr float kBand = 0.13f;
 
-    EdgeWash(const Place& place, std::string_view picture) : Image(place, picture) {}
+    explicit EdgeWash(const Place& place) : Image(place, kWhite) {}
 
 protected:
     void DrawSelf(Painter& painter) const override;

@@ -32,6 +32,8 @@ constexpr float InverseLerp(float from, float to, float value) {
 
 inline float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(b - a); }
+/// Twice the signed area of the triangle on `a` and `b`, positive when `b` turns anticlockwise from `a`.
+inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float AngleOf(Vec2 v) { return Degrees(std::atan2(v.y, v.x)); }
 inline Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
 inline Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }

@@ -114,14 +114,14 @@ void SdlPainter::DrawPicture(const Picture& picture, const Affine& placement, co
     const Vec2 size = picture.Size();
     const bool large = std::abs((state_.view * placement).Determinant()) * size.x * size.y > kContourArea;
     const float shownScale = ScaleOf(designToPixels_ * state_.view * placement);
-    const std::span<const Vec2> contour = large && Shows(BoundsOf(picture.bounds, placement))
-                                              ? store_.ContourOf(picture, shownScale)
-                                              : std::span<const Vec2>();
-    if (contour.empty()) return Painter::DrawPicture(picture, placement, paint);
+    static const Contour kNone;
+    const Contour& contour =
+        large && Shows(BoundsOf(picture.bounds, placement)) ? store_.ContourOf(picture, shownScale) : kNone;
+    if (contour.Empty()) return Painter::DrawPicture(picture, placement, paint);
 
     contour_.clear();
-    for (const Vec2 uv : contour) contour_.push_back({placement.Point(picture.bounds.min + size * uv), uv});
-    DrawStrip(&picture, contour_, paint);
+    for (const Vec2 uv : contour.corners) contour_.push_back({placement.Point(picture.bounds.min + size * uv), uv});
+    DrawTriangles(&picture, contour_, contour.indices, paint);
 }
 
 void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const Affine& placement) {

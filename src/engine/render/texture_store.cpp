@@ -121,20 +121,20 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
 
     // The map keeps its elements where they are, so the contour can be written while others are added.
     const auto [contour, untraced] = contours_.try_emplace(&picture);
-    std::vector<Vec2>* const tracing = untraced ? &contour->second : nullptr;
+    Contour* const tracing = untraced ? &contour->second : nullptr;
     page->Write(area, [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, tracing] {
         return UnpackFor(picture, texels, halve, tracing);
     });
     return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, lastClaimed_, halve, frame_}).region;
 }
 
-std::span<const Vec2> TextureStore::ContourOf(const Picture& picture, float shownScale) {
+const Contour& TextureStore::ContourOf(const Picture& picture, float shownScale) {
     if (!contours_.contains(&picture)) Find(picture, shownScale);
     return contours_[&picture];
 }
 
 Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, bool halve,
-                               std::vector<Vec2>* contour) {
+                               Contour* contour) {
     Bitmap framed = Unpack(picture, texels);
     if (contour) *contour = TraceContour(framed, {kPictureGutter, kPictureGutter, picture.width, picture.height});
     return halve ? Halve(framed) : std::move(framed);

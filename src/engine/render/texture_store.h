@@ -9,6 +9,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/contour.h"
 #include "engine/render/skyline.h"
 
 struct SDL_Renderer;
@@ -79,7 +80,7 @@ public:
     Region Find(const Picture& picture, float shownScale);
 
     /// See `TraceContour`.
-    std::span<const Vec2> ContourOf(const Picture& picture, float shownScale);
+    const Contour& ContourOf(const Picture& picture, float shownScale);
 
     /// Room in a page, until the pages are next emptied.
     Region Claim(int width, int height);
@@ -121,7 +122,7 @@ private:
     void EmptyPages();
     const std::string& TexelsOf(const Atlas& atlas);
     /// Made on another thread: it reads only the picture and its atlas's texels, and writes only `contour`.
-    static Bitmap UnpackFor(const Picture& picture, std::string_view texels, bool halve, std::vector<Vec2>* contour);
+    static Bitmap UnpackFor(const Picture& picture, std::string_view texels, bool halve, Contour* contour);
 
     SDL_Renderer* renderer_;
     std::function<void(const Region& room)> beforeEmptying_;
@@ -129,7 +130,7 @@ private:
     std::vector<Part> parts_;
     std::unordered_map<const Atlas*, std::string> packed_;
     std::unordered_map<const Picture*, Placed> regions_;
-    std::unordered_map<const Picture*, std::vector<Vec2>> contours_;
+    std::unordered_map<const Picture*, Contour> contours_;
     long frame_ = 0;
     size_t lastClaimed_ = 0;     // The part that `Claim` took room from last.
     Part* lastDrawn_ = nullptr;  // The part that `Drew` marked last in this frame.

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/contour.h"
+
+namespace ember {
+namespace {
+
+constexpr int kSize = 480;
+constexpr int kMargin = 3;  // Clear texels around the picture, as the atlases keep them.
+
+/// A picture painted where `inside` holds, at points from -1 to 1 each way, y up.
+Bitmap Painted(const std::function<bool(Vec2)>& inside) {
+    Bitmap bitmap(kSize + 2 * kMargin, kSize + 2 * kMargin);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Vec2 at = Vec2{x + 0.5f, kSize - y - 0.5f} / (kSize / 2.f) - Vec2(1);
+            if (inside(at)) bitmap.Row(kMargin + y)[kMargin + x] = 0x80ffffff;
+        }
+    }
+    return bitmap;
+}
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    const float ab = Cross(b - a, p - a), bc = Cross(c - b, p - b), ca = Cross(a - c, p - c);
+    constexpr float kEdge = 1e-6f;
+    return (ab >= -kEdge && bc >= -kEdge && ca >= -kEdge) || (ab <= kEdge && bc <= kEdge && ca <= kEdge);
+}
+
+/// Painted texels that no triangle of the contour covers.
+int Uncovered(const Bitmap& bitmap, const Contour& contour) {
+    int missed = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (bitmap.Row(kMargin + y)[kMargin + x] >> 24 == 0) continue;
+            const Vec2 uv{(x + 0.5f) / kSize, 1 - (y + 0.5f) / kSize};
+            bool covered = false;
+            for (size_t i = 0; i < contour.indices.size() && !covered; i += 3) {
+                covered = InTriangle(uv, contour.corners[contour.indices[i]], contour.corners[contour.indices[i + 1]],
+                                     contour.corners[contour.indices[i + 2]]);
+            }
+            missed += !covered;
+        }
+    }
+    return missed;
+}
+
+TEST(ContourTest, HugsWhatIsPaintedAndLeavesOpenTheHoleOfARing) {
+    struct Case {
+        const char* shape;
+        std::function<bool(Vec2)> inside;
+        float mostShare;  // Of the whole picture; 0 when the contour would spare too little to be worth drawing.
+    };
+    const auto ring = [](Vec2 at, Vec2 center, float outer, float inner) {
+        const float distance = Distance(at, center);
+        return distance < outer && distance > inner;
+    };
+    const Case cases[] = {
+        {"disc", [](Vec2 at) { return Length(at) < 1; }, 0.87f},
+        {"ring", [&](Vec2 at) { return ring(at, {0, 0}, 1, 0.8f); }, 0.5f},
+        {"flat ring on the ground", [&](Vec2 at) { return ring(at * Vec2{1, 4}, {0, -3}, 1, 0.75f); }, 0.2f},
+        {"two rings, one above the other",
+         [&](Vec2 at) { return ring(at, {-0.4f, 0.5f}, 0.5f, 0.35f) || ring(at, {0.4f, -0.5f}, 0.5f, 0.35f); }, 0.6f},
+        {"hill under an empty sky", [](Vec2 at) { return at.y < 0.3f * std::sin(at.x * 5) - 0.2f; }, 0.5f},
+        {"bar across the middle", [](Vec2 at) { return std::abs(at.y) < 0.1f; }, 0.15f},
+        {"full square", [](Vec2) { return true; }, 0},
+    };
+    for (const Case& c : cases) {
+        const Bitmap bitmap = Painted(c.inside);
+        const Contour contour = TraceContour(bitmap, {kMargin, kMargin, kSize, kSize});
+        if (c.mostShare == 0) {
+            EXPECT_TRUE(contour.Empty()) << c.shape;
+            continue;
+        }
+        EXPECT_EQ(Uncovered(bitmap, contour), 0) << c.shape;
+        EXPECT_LT(contour.Share(), c.mostShare) << c.shape;
+    }
+}
+
+}  // namespace
+}  // namespace ember
