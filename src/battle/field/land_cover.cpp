@@ -13,8 +13,21 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xff;
 
-/// Filtering blurs a picture's edge over a texel or two, so a layer is trusted a little below where it turns opaque.
+/// Filtering blurs a picture's edge over a texel or two, so a layer is trusted a little inside where it turns opaque.
 constexpr int kEdgeTexels = 2;
+/// Columns of a picture are this wide when its opaque parts are measured.
+constexpr int kColumnTexels = 48;
+
+/// Rows from the top of the picture: the first below which the column from `left` to `right` is opaque to the bottom.
+int OpaqueFrom(const Bitmap& texels, int left, int right, int height) {
+    int top = 0;
+    for (int x = left; x < right; ++x) {
+        int row = height;
+        while (row > 0 && texels.Row(kPictureGutter + row - 1)[kPictureGutter + x] >> 24 == kOpaque) --row;
+        top = std::max(top, row);
+    }
+    return top;
+}
 
 /// A band of a layer that is opaque across its whole period, in design pixels above the ground line.
 struct Band {
@@ -31,17 +44,28 @@ std::optional<Band> OpaqueBand(const LandLayer& layer) {
 
     const Bitmap texels = Unpack(picture, ReadTexels(*picture.atlas));
     const int width = texels.Width() - 2 * kPictureGutter, height = texels.Height() - 2 * kPictureGutter;
-    // Rows from the top: every column must be opaque from `top` all the way to the picture's bottom.
-    int top = 0;
-    for (int x = 0; x < width; ++x) {
-        int row = height;
-        while (row > 0 && texels.Row(kPictureGutter + row - 1)[kPictureGutter + x] >> 24 == kOpaque) --row;
-        if (row == height) return {};
-        top = std::max(top, row);
-    }
+    // Every column must be opaque from `top` all the way to the picture's bottom.
+    const int top = OpaqueFrom(texels, 0, width, height);
+    if (top == height) return {};
     const float texel = picture.Size().y / static_cast<float>(height) * at.y.y;
     const float bottom = at.origin.y + picture.bounds.min.y * at.y.y;
     return Band{bottom, bottom + (height - top - kEdgeTexels) * texel};
+}
+
+std::vector<Rect> FindOpaqueColumns(const Picture& picture) {
+    const Bitmap texels = Unpack(picture, ReadTexels(*picture.atlas));
+    const int width = texels.Width() - 2 * kPictureGutter, height = texels.Height() - 2 * kPictureGutter;
+    const Vec2 texel = picture.Size() / Vec2(static_cast<float>(width), static_cast<float>(height));
+    std::vector<Rect> columns;
+    for (int left = 0; left < width; left += kColumnTexels) {
+        const int right = std::min(left + kColumnTexels, width);
+        const int opaqueRows = height - OpaqueFrom(texels, left, right, height) - kEdgeTexels;
+        if (opaqueRows <= 0 || right - left <= 2 * kEdgeTexels) continue;
+        const Vec2 min = picture.bounds.min + Vec2{static_cast<float>(left + kEdgeTexels) * texel.x, 0};
+        columns.push_back({min, {picture.bounds.min.x + static_cast<float>(right - kEdgeTexels) * texel.x,
+                                 picture.bounds.min.y + static_cast<float>(opaqueRows) * texel.y}});
+    }
+    return columns;
 }
 
 std::vector<float> FindHidden(const Land& land) {
@@ -59,6 +83,15 @@ std::vector<float> FindHidden(const Land& land) {
 }
 
 }  // namespace
+
+const std::vector<Rect>& OpaqueColumns(const LandLayer& layer, const Picture& picture) {
+    static const std::vector<Rect> kNone;
+    static std::map<const Picture*, std::vector<Rect>> found;
+    if (layer.glow > 0 || layer.reflection) return kNone;
+    auto [entry, isNew] = found.try_emplace(&picture);
+    if (isNew) entry->second = FindOpaqueColumns(picture);
+    return entry->second;
+}
 
 const std::vector<float>& HiddenBelow(const Land& land) {
     static std::map<const Land*, std::vector<float>> found;

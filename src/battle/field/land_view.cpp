@@ -43,7 +43,9 @@ struct LandBrush {
         draw();
     }
 
-    void DrawLayer(const LandLayer& layer) const {
+    /// Calls `visit` with each piece of the layer that the view shows, and where it is in the painter's space.
+    template <class Visit>
+    void ForEachShown(const LandLayer& layer, Visit visit) const {
         const float blown =
             layer.period > 0 ? static_cast<float>(std::fmod(layer.drift * GameTime(), layer.period)) : 0;
         const float shift = view.Center().x * (1 - layer.parallax) + blown;
@@ -55,13 +57,28 @@ struct LandBrush {
                 last = static_cast<int>(std::floor((view.max.x - shift - bounds.min.x) / layer.period));
             }
             for (int copy = first; copy <= last; ++copy) {
-                const Affine at = placement * Affine::From({shift + copy * layer.period, 0}) * piece.placement;
-                if (layer.reflection) {
-                    DrawRippling(*piece.picture, at, {tint, layer.glow});
-                } else {
-                    painter.DrawPicture(*piece.picture, at, {tint, layer.glow});
-                }
+                visit(*piece.picture, placement * Affine::From({shift + copy * layer.period, 0}) * piece.placement);
             }
+        }
+    }
+
+    void DrawLayer(const LandLayer& layer) const {
+        ForEachShown(layer, [&](const Picture& picture, const Affine& at) {
+            if (layer.reflection) {
+                DrawRippling(picture, at, {tint, layer.glow});
+            } else {
+                painter.DrawPicture(picture, at, {tint, layer.glow});
+            }
+        });
+    }
+
+    /// Keeps the sky from being drawn where the layers in front of it are opaque, until the scope ends.
+    void CoverSky(const std::vector<LandLayer>& layers) const {
+        for (const LandLayer& layer : layers) {
+            ForEachShown(layer, [&](const Picture& picture, const Affine& at) {
+                if (at.x.y != 0 || at.y.x != 0) return;
+                for (const Rect& column : OpaqueColumns(layer, picture)) painter.Cover(BoundsOf(column, at));
+            });
         }
     }
 
@@ -91,6 +108,9 @@ void LandView::Show(const Land& land) {
     particles_->Play(land.particles);
     // Finding what the layers hide reads their pictures: done here, as a fight or page loads, not in its first frame.
     HiddenBelow(land);
+    for (const LandLayer& layer : land.layers) {
+        for (const LandPiece& piece : layer.pieces) OpaqueColumns(layer, *piece.picture);
+    }
 }
 
 void LandView::Draw(Painter& painter) const {
@@ -98,7 +118,10 @@ void LandView::Draw(Painter& painter) const {
     if (placement.Determinant() == 0) return;
     const LandBrush brush{painter, placement, BoundsOf(painter.VisibleArea(), placement.Inverse()), color};
     const std::vector<float>& hidden = HiddenBelow(*land_);
+    const size_t covers = painter.CoveredCount();
+    brush.CoverSky(land_->layers);
     brush.Above(hidden.back(), [&] { brush.DrawSky(*land_->sky); });
+    painter.Uncover(covers);
     for (size_t i = 0; i < land_->layers.size(); ++i) {
         brush.Above(hidden[i], [&] { brush.DrawLayer(land_->layers[i]); });
     }

@@ -122,6 +122,11 @@ public:
     /// Until called again, nothing is drawn inside these areas, in design pixels from the centre of the screen:
     /// something opaque drawn later will cover them. Unlike the `State`, they outlast a `Scope`.
     void SetCovered(std::span<const Rect> areas) { covered_.assign(areas.begin(), areas.end()); }
+    /// One more such area, of the current space, which must not be turned: until `Uncover` drops it.
+    void Cover(const Rect& area) { covered_.push_back(BoundsOf(area, state_.view)); }
+    /// Drops the areas added since there were `count`.
+    void Uncover(size_t count) { covered_.resize(std::min(count, covered_.size())); }
+    size_t CoveredCount() const { return covered_.size(); }
 
 protected:
     State state_;
