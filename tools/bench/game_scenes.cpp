@@ -103,13 +103,17 @@ std::string GrownKeys(const std::map<TemplateKey, int>& before) {
 void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
     // With `bench overdraw`, a folder in BENCH_SHOTS gets the worst frame of each scene. Drawing it again costs time.
     const char* const shots = std::getenv("BENCH_SHOTS");
+    // With BENCH_SLOW set, each frame that misses 60 a second is listed, to tell the step's share from the drawing's.
+    const bool slowFrames = std::getenv("BENCH_SLOW") != nullptr;
+    constexpr double kSlowFrameMs = 1000.0 / 60;
     game.Draw();
     Samples wall, process, thread, calls, overdraw, unpacked;
     int loads = 0;
     game.aroundStep = [&](const Action& step) {
         FrameStats frame;
+        double stepMs = 0;
         const Timing timing = Time([&] {
-            step();
+            stepMs = Time(step).thread;
             frame = spenders ? game.Draw(spenders->Drawing()) : game.Draw();
         });
         if (spenders && spenders->EndFrame(frame) && shots) game.Shot(fmt::format("{}/{}.png", shots, scene));
@@ -120,6 +124,11 @@ void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
         overdraw.Add(frame.overdraw);
         unpacked.Add(frame.texelsUnpacked * sizeof(uint32_t) / double{1 << 20});
         loads += frame.atlasLoads;
+        if (slowFrames && timing.wall > kSlowFrameMs) {
+            fmt::print(
+                "  {} frame {:3}: {:5.1f} ms, the step {:4.1f} and the main thread {:4.1f}; {} read, {:4.1f} MiB\n",
+                scene, wall.Count(), timing.wall, stepMs, timing.thread, frame.atlasLoads, unpacked.Last());
+        }
     };
     play();
     game.aroundStep = {};

@@ -15,6 +15,8 @@ public:
     double Max() const { return Percentile(100); }
     double Percentile(double percent) const;
     double Sum() const;
+    size_t Count() const { return values_.size(); }
+    double Last() const { return values_.back(); }
     double Mean() const { return Sum() / static_cast<double>(values_.size()); }
 
 private:
