@@ -8,6 +8,7 @@
 #include "menu/heroes/overview_page.h"
 #include "menu/shell/header_manager.h"
 #include "menu/shell/home_page.h"
+#include "menu/shell/rig_warmer.h"
 #include "menu/shell/setting_controller.h"
 #include "menu/shell/ui_controller.h"
 #include "menu/spells/spell_page.h"
@@ -70,6 +71,7 @@ void AddPopups(Object& root, UIController& ui) {
 UIController& BuildMenu(Object& root) {
     MakeCanvas(root, CanvasLayer::Menu).blocksTouches = true;
     auto& ui = root.Add<UIController>();
+    root.Add<RigWarmer>();
     BuildHomePage(ui);
     HeaderManager& header = BuildHeader(root);
     ui.headerUI = header.object;

@@ -15,8 +15,10 @@ constexpr std::uint32_t kOpaque = 0xff;
 
 /// Filtering blurs a picture's edge over a texel or two, so a layer is trusted a little inside where it turns opaque.
 constexpr int kEdgeTexels = 2;
-/// Columns of a picture are this wide when its opaque parts are measured.
+/// Columns of a picture are this wide when its opaque parts are measured. Neighbours that reach within a few texels
+/// of the same height are taken as one, at the lower, for fewer pieces for each drawing to be cut around.
 constexpr int kColumnTexels = 48;
+constexpr int kSameHeightTexels = 8;
 
 /// Rows from the top of the picture: the first below which the column from `left` to `right` is opaque to the bottom.
 int OpaqueFrom(const Bitmap& texels, int left, int right, int height) {
@@ -61,9 +63,16 @@ std::vector<Rect> FindOpaqueColumns(const Picture& picture) {
         const int right = std::min(left + kColumnTexels, width);
         const int opaqueRows = height - OpaqueFrom(texels, left, right, height) - kEdgeTexels;
         if (opaqueRows <= 0 || right - left <= 2 * kEdgeTexels) continue;
-        const Vec2 min = picture.bounds.min + Vec2{static_cast<float>(left + kEdgeTexels) * texel.x, 0};
-        columns.push_back({min, {picture.bounds.min.x + static_cast<float>(right - kEdgeTexels) * texel.x,
-                                 picture.bounds.min.y + static_cast<float>(opaqueRows) * texel.y}});
+        const float top = picture.bounds.min.y + static_cast<float>(opaqueRows) * texel.y;
+        const float leftEdge = picture.bounds.min.x + static_cast<float>(left + kEdgeTexels) * texel.x;
+        const float rightEdge = picture.bounds.min.x + static_cast<float>(right - kEdgeTexels) * texel.x;
+        const bool joins = !columns.empty() && columns.back().max.x + 2 * kEdgeTexels * texel.x >= leftEdge - 0.01f &&
+                           std::abs(columns.back().max.y - top) <= kSameHeightTexels * texel.y;
+        if (joins) {
+            columns.back().max = {rightEdge, std::min(columns.back().max.y, top)};
+        } else {
+            columns.push_back({{leftEdge, picture.bounds.min.y}, {rightEdge, top}});
+        }
     }
     return columns;
 }

@@ -43,7 +43,7 @@ struct LandBrush {
         draw();
     }
 
-    /// Calls `visit` with each piece of the layer that the view shows, and where it is in the painter's space.
+    /// Calls `visit` with each piece of the layer that the view shows, and where it is in the land's own pixels.
     template <class Visit>
     void ForEachShown(const LandLayer& layer, Visit visit) const {
         const float blown =
@@ -57,7 +57,7 @@ struct LandBrush {
                 last = static_cast<int>(std::floor((view.max.x - shift - bounds.min.x) / layer.period));
             }
             for (int copy = first; copy <= last; ++copy) {
-                visit(*piece.picture, placement * Affine::From({shift + copy * layer.period, 0}) * piece.placement);
+                visit(*piece.picture, Affine::From({shift + copy * layer.period, 0}) * piece.placement);
             }
         }
     }
@@ -65,19 +65,23 @@ struct LandBrush {
     void DrawLayer(const LandLayer& layer) const {
         ForEachShown(layer, [&](const Picture& picture, const Affine& at) {
             if (layer.reflection) {
-                DrawRippling(picture, at, {tint, layer.glow});
+                DrawRippling(picture, placement * at, {tint, layer.glow});
             } else {
-                painter.DrawPicture(picture, at, {tint, layer.glow});
+                painter.DrawPicture(picture, placement * at, {tint, layer.glow});
             }
         });
     }
 
-    /// Keeps the sky from being drawn where the layers in front of it are opaque, until the scope ends.
-    void CoverSky(const std::vector<LandLayer>& layers) const {
+    /// Keeps the sky, which is drawn only above `height`, from showing where the layers in front of it are opaque.
+    void CoverSky(const std::vector<LandLayer>& layers, float height) const {
         for (const LandLayer& layer : layers) {
             ForEachShown(layer, [&](const Picture& picture, const Affine& at) {
                 if (at.x.y != 0 || at.y.x != 0) return;
-                for (const Rect& column : OpaqueColumns(layer, picture)) painter.Cover(BoundsOf(column, at));
+                for (const Rect& column : OpaqueColumns(layer, picture)) {
+                    Rect shown = BoundsOf(column, at).Intersection(view);
+                    shown.min.y = std::max(shown.min.y, height);
+                    if (!shown.Empty()) painter.Cover(BoundsOf(shown, placement));
+                }
             });
         }
     }
@@ -119,7 +123,7 @@ void LandView::Draw(Painter& painter) const {
     const LandBrush brush{painter, placement, BoundsOf(painter.VisibleArea(), placement.Inverse()), color};
     const std::vector<float>& hidden = HiddenBelow(*land_);
     const size_t covers = painter.CoveredCount();
-    brush.CoverSky(land_->layers);
+    brush.CoverSky(land_->layers, hidden.back());
     brush.Above(hidden.back(), [&] { brush.DrawSky(*land_->sky); });
     painter.Uncover(covers);
     for (size_t i = 0; i < land_->layers.size(); ++i) {

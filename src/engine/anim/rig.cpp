@@ -14,13 +14,20 @@ int Require(const Rig& rig, const auto& items, std::string_view what, std::strin
     return index;
 }
 
+std::map<std::string, Rig, std::less<>>& ReadRigs() {
+    static std::map<std::string, Rig, std::less<>> rigs;
+    return rigs;
+}
+
 }  // namespace
 
 const Rig& Rig::Get(std::string_view name) {
-    static std::map<std::string, Rig, std::less<>> rigs;
+    auto& rigs = ReadRigs();
     if (const auto found = rigs.find(name); found != rigs.end()) return found->second;
     return rigs.emplace(name, ReadRig(name, Json::Load(std::string(name) + ".rig.json"))).first->second;
 }
+
+bool Rig::IsRead(std::string_view name) { return ReadRigs().contains(name); }
 
 int Rig::BoneIndex(std::string_view bone) const { return Require(*this, bones, "bone", bone); }
 int Rig::SlotIndex(std::string_view slot) const { return Require(*this, slots, "slot", slot); }

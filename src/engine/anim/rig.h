@@ -121,6 +121,8 @@ struct Rig {
 
     /// Reads the rig on first use. `name` is its asset path without ".rig.json".
     static const Rig& Get(std::string_view name);
+    /// Whether `Get` has read that rig already.
+    static bool IsRead(std::string_view name);
 
     /// The colour of its eyes, weapon and ribbons.
     Color Accent() const { return skins.front().colors.at(accentColor); }

@@ -47,7 +47,8 @@ Post PostOver(const Bitmap& bitmap, const PixelRect& area, int left, int right, 
         if (end - y > holeBottom - holeTop) std::tie(holeTop, holeBottom) = std::pair{y, end};
         y = end;
     }
-    Post post{std::max(top - kBleed, 0), holeTop + kBleed, holeBottom - kBleed, std::min(last + 1 + kBleed, area.height)};
+    Post post{std::max(top - kBleed, 0), holeTop + kBleed, holeBottom - kBleed,
+              std::min(last + 1 + kBleed, area.height)};
     const float fewest = std::max(static_cast<float>(kFewestHoleRows), kHoleShare * (post.bottom - post.top));
     if (static_cast<float>(post.holeBottom - post.holeTop) < fewest) post.holeTop = post.holeBottom = post.top;
     return post;

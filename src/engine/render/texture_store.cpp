@@ -133,8 +133,7 @@ const Contour& TextureStore::ContourOf(const Picture& picture, float shownScale)
     return contours_[&picture];
 }
 
-Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, bool halve,
-                               Contour* contour) {
+Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, bool halve, Contour* contour) {
     Bitmap framed = Unpack(picture, texels);
     if (contour) *contour = TraceContour(framed, {kPictureGutter, kPictureGutter, picture.width, picture.height});
     return halve ? Halve(framed) : std::move(framed);

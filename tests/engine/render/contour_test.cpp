@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cmath>
 
 #include "engine/render/contour.h"
 
@@ -11,7 +11,7 @@ constexpr int kSize = 480;
 constexpr int kMargin = 3;  // Clear texels around the picture, as the atlases keep them.
 
 /// A picture painted where `inside` holds, at points from -1 to 1 each way, y up.
-Bitmap Painted(const std::function<bool(Vec2)>& inside) {
+Bitmap Painted(bool (*inside)(Vec2)) {
     Bitmap bitmap(kSize + 2 * kMargin, kSize + 2 * kMargin);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -21,6 +21,20 @@ Bitmap Painted(const std::function<bool(Vec2)>& inside) {
     }
     return bitmap;
 }
+
+bool InRing(Vec2 at, Vec2 center, float outer, float inner) {
+    const float distance = Distance(at, center);
+    return distance < outer && distance > inner;
+}
+
+// Shapes, at points from -1 to 1 each way.
+bool Disc(Vec2 at) { return Length(at) < 1; }
+bool Ring(Vec2 at) { return InRing(at, {0, 0}, 1, 0.8f); }
+bool FlatRing(Vec2 at) { return InRing(at * Vec2{1, 4}, {0, -3}, 1, 0.75f); }
+bool TwoRings(Vec2 at) { return InRing(at, {-0.4f, 0.5f}, 0.5f, 0.35f) || InRing(at, {0.4f, -0.5f}, 0.5f, 0.35f); }
+bool Hill(Vec2 at) { return at.y < 0.3f * std::sin(at.x * 5) - 0.2f; }
+bool Bar(Vec2 at) { return std::abs(at.y) < 0.1f; }
+bool Square(Vec2) { return true; }
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     const float ab = Cross(b - a, p - a), bc = Cross(c - b, p - b), ca = Cross(a - c, p - c);
@@ -49,22 +63,17 @@ int Uncovered(const Bitmap& bitmap, const Contour& contour) {
 TEST(ContourTest, HugsWhatIsPaintedAndLeavesOpenTheHoleOfARing) {
     struct Case {
         const char* shape;
-        std::function<bool(Vec2)> inside;
+        bool (*inside)(Vec2);
         float mostShare;  // Of the whole picture; 0 when the contour would spare too little to be worth drawing.
     };
-    const auto ring = [](Vec2 at, Vec2 center, float outer, float inner) {
-        const float distance = Distance(at, center);
-        return distance < outer && distance > inner;
-    };
     const Case cases[] = {
-        {"disc", [](Vec2 at) { return Length(at) < 1; }, 0.87f},
-        {"ring", [&](Vec2 at) { return ring(at, {0, 0}, 1, 0.8f); }, 0.5f},
-        {"flat ring on the ground", [&](Vec2 at) { return ring(at * Vec2{1, 4}, {0, -3}, 1, 0.75f); }, 0.2f},
-        {"two rings, one above the other",
-         [&](Vec2 at) { return ring(at, {-0.4f, 0.5f}, 0.5f, 0.35f) || ring(at, {0.4f, -0.5f}, 0.5f, 0.35f); }, 0.6f},
-        {"hill under an empty sky", [](Vec2 at) { return at.y < 0.3f * std::sin(at.x * 5) - 0.2f; }, 0.5f},
-        {"bar across the middle", [](Vec2 at) { return std::abs(at.y) < 0.1f; }, 0.15f},
-        {"full square", [](Vec2) { return true; }, 0},
+        {"disc", Disc, 0.87f},
+        {"ring", Ring, 0.5f},
+        {"flat ring on the ground", FlatRing, 0.2f},
+        {"two rings, one above the other", TwoRings, 0.6f},
+        {"hill under an empty sky", Hill, 0.5f},
+        {"bar across the middle", Bar, 0.15f},
+        {"full square", Square, 0},
     };
     for (const Case& c : cases) {
         const Bitmap bitmap = Painted(c.inside);
