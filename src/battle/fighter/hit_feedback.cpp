@@ -43,8 +43,8 @@ private:
     std::vector<Spark> sparks_;
 };
 
-/// Held effects that stand on much the same spot, at no more than the size, would look as one block but cost the
-/// frame their area many times over.
+/// A held effect wanted where one of its kind, at least its size, already holds would look as one block with it, but
+/// cost the frame its area again.
 class SharedHolds : public System {
 public:
     static constexpr float kReach = 0.6f;

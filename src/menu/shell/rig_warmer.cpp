@@ -6,6 +6,7 @@
 namespace ember {
 
 void RigWarmer::Update() {
+    if (settling_ > 0 && --settling_ > 0) return;
     const std::vector<HeroEvolveInfor>& heroes = DataConfig::Ins->evolveData.infors;
     while (next_ < heroes.size()) {
         const std::string& rig = heroes[next_++].skeleton;

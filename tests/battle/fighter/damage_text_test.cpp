@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/fighter/hit_feedback.h"
+#include "engine/render/effect.h"
 #include "playtest/census.h"
 #include "support/game_test.h"
 
@@ -44,6 +45,27 @@ TEST_F(DamageTextTest, BlowsOfOneKindOnOneSpotShareASparkButEachShowsItsNumber) 
     game.Wait(0.1f);
     ShowHitEffect(spot, EffectType::Yi_Impact, 1);
     EXPECT_EQ(sparksShowing(), before + 3) << "a later blow has a new spark";
+}
+
+TEST_F(DamageTextTest, FightersFrozenOnOneSpotShareAnIceThatHoldsForTheLongestFreeze) {
+    EnterArena();
+    const auto icesHolding = [] {
+        int count = 0;
+        ForEachObject([&](Object& object) {
+            const Effect* ice = object.IsActive() && object.name == "Ashe_FreezeIce" ? object.Find<Effect>() : nullptr;
+            count += ice && ice->Holding();
+        });
+        return count;
+    };
+    const Vec2 spot{1, 0}, beside = spot + Vec2{0.3f, 0};
+    HoldEffect(EffectType::Ashe_FreezeIce, spot, Vec2(1), 1);
+    HoldEffect(EffectType::Ashe_FreezeIce, beside, Vec2(1), 2);
+    EXPECT_EQ(icesHolding(), 1);
+    HoldEffect(EffectType::Ashe_FreezeIce, beside, Vec2(1.5f), 1);
+    HoldEffect(EffectType::Ashe_FreezeIce, spot + Vec2{2, 0}, Vec2(1), 1);
+    EXPECT_EQ(icesHolding(), 3) << "a bigger fighter, and one further off, have ice of their own";
+    game.Wait(1.5f);
+    EXPECT_EQ(icesHolding(), 1) << "the shared ice holds for the longer freeze";
 }
 
 }  // namespace
