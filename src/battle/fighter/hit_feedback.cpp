@@ -17,30 +17,30 @@ constexpr float kTextRiseMin = 0.2f, kTextRiseMax = 0.5f;
 
 float Scatter() { return Rng().Range(-kScatter, kScatter); }
 
-/// Blows of one kind that land on one spot within a few frames share its spark. On a crowd dozens of them would
+/// Blows of one kind that land on one spot within a few frames share its mark. On a crowd dozens of them would
 /// otherwise pile their glows on one another, which costs the frame much and shows nothing more.
-class SharedSparks : public System {
+class SharedMarks : public System {
 public:
     static constexpr uint64_t kFrames = 6;
     static constexpr float kReach = 0.6f;
 
-    /// Whether a new spark is wanted there, and if so it is counted as shown.
-    bool WantsSpark(EffectType type, Vec2 at) {
+    /// Whether a new mark is wanted there, and if so it is counted as shown.
+    bool Wants(std::string_view kind, Vec2 at) {
         const uint64_t now = World::Current().Frame();
-        std::erase_if(sparks_, [now](const Spark& spark) { return now - spark.frame >= kFrames; });
-        const auto near = [&](const Spark& spark) { return spark.type == type && Distance(spark.at, at) < kReach; };
-        if (std::ranges::any_of(sparks_, near)) return false;
-        sparks_.push_back({type, at, now});
+        std::erase_if(marks_, [now](const Mark& mark) { return now - mark.frame >= kFrames; });
+        const auto near = [&](const Mark& mark) { return mark.kind == kind && Distance(mark.at, at) < kReach; };
+        if (std::ranges::any_of(marks_, near)) return false;
+        marks_.push_back({kind, at, now});
         return true;
     }
 
 private:
-    struct Spark {
-        EffectType type;
+    struct Mark {
+        std::string_view kind;
         Vec2 at;
         uint64_t frame;
     };
-    std::vector<Spark> sparks_;
+    std::vector<Mark> marks_;
 };
 
 /// A held effect wanted where one of its kind, at least its size, already holds would look as one block with it, but
@@ -76,6 +76,8 @@ private:
 
 }  // namespace
 
+bool FirstMarkOnSpot(std::string_view kind, Vec2 at) { return World::Current().Use<SharedMarks>().Wants(kind, at); }
+
 void HoldEffect(EffectType type, Vec2 at, Vec2 scale, float seconds) {
     SharedHolds& holds = World::Current().Use<SharedHolds>();
     if (Effect* held = holds.Near(type, at, scale)) return held->StopNoSoonerThan(seconds);
@@ -88,7 +90,7 @@ void HoldEffect(EffectType type, Vec2 at, Vec2 scale, float seconds) {
 void ShowHitEffect(Vec2 hitPoint, EffectType type, float directionEffect) {
     if (type == EffectType::None) return AudioManager::instance->PlayAudio("hit");
     const Vec2 at = hitPoint + Vec2{Scatter(), Scatter()};
-    if (!World::Current().Use<SharedSparks>().WantsSpark(type, hitPoint)) return;
+    if (!FirstMarkOnSpot(NameOf(type), hitPoint)) return;
     Object& effect = EffectPooler::ins->GetObject(type, at);
     effect.SetLocalScale({directionEffect, 1});
     EffectPooler::ins->ReturnPool(effect, kHitEffectSeconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/pools/pool_keys.h"
 #include "engine/base/color.h"
 #include "engine/base/math.h"
@@ -11,7 +13,10 @@ namespace ember {
 class Effect;
 class Object;
 
-/// The effect brings its sound; without one there is a plain thud.
+/// Whether a blow's mark of this kind, a spark or a cut, is wanted at `at`: blows of one kind that land on one spot
+/// within a few frames share one. `kind` must last, as a name written in the code or an enumeration's does.
+bool FirstMarkOnSpot(std::string_view kind, Vec2 at);
+/// The effect brings its sound; without one there is a plain thud. Blows on one spot share it, as above.
 void ShowHitEffect(Vec2 hitPoint, EffectType type, float directionEffect);
 /// Nothing for a damage of 0.
 void ShowDamageNumber(Vec2 hitPoint, float damage, bool isCrit, Color tint);

@@ -1,6 +1,7 @@
 #include "heroes/yi/yi_play_animation.h"
 
 #include "battle/enemy/enemy_manager.h"
+#include "battle/fighter/hit_feedback.h"
 #include "battle/hero/count_down_skill.h"
 #include "core/events/event_names.h"
 #include "core/services/audio_manager.h"
@@ -13,6 +14,7 @@ constexpr std::string_view kSitDown = "skill2_1", kMeditate = "skill2_2", kStand
 constexpr std::string_view kFlurry = "skill3";
 constexpr std::string_view kTrance = "skill4", kTranceOverlay = "mix_Ult";
 
+constexpr std::string_view kCut = "flicker_cut";
 constexpr float kCutTilt = 35;  // Q's cuts cross their victims at up to this angle.
 constexpr float kMeditationReduction = 0.95f;
 constexpr int kHeals = 10;
@@ -48,7 +50,10 @@ void Yi_PlayAnimation::PlaySkill1() {
 void Yi_PlayAnimation::CutAllInReach() {
     for (const Ref<Enemy>& enemy : EnemyManager::ins->GetAllEnemy()) {
         if (std::abs(enemy->object.Position().x - object.Position().x) >= rangeSkill1) continue;
-        ShowKitEffect("flicker_cut", enemy->hitPoint->Position()).SetRotation(Rng().Range(-kCutTilt, kCutTilt));
+        // Drawn for every cut, shown or shared, so that the fight's random stream does not hang on the crowd.
+        const float tilt = Rng().Range(-kCutTilt, kCutTilt);
+        const Vec2 at = enemy->hitPoint->Position();
+        if (FirstMarkOnSpot(kCut, at)) ShowKitEffect(kCut, at).SetRotation(tilt);
         playerInfor->Strike(*enemy, AttackType::Q);
     }
 }
