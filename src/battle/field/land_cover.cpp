@@ -44,14 +44,18 @@ std::optional<Band> OpaqueBand(const LandLayer& layer) {
     const Affine& at = piece.placement;
     if (at.y.x != 0 || at.x.y != 0 || at.y.y <= 0 || std::abs(at.x.x) * picture.Size().x < layer.period) return {};
 
-    const Bitmap texels = Unpack(picture, ReadTexels(*picture.atlas));
-    const int width = texels.Width() - 2 * kPictureGutter, height = texels.Height() - 2 * kPictureGutter;
-    // Every column must be opaque from `top` all the way to the picture's bottom.
-    const int top = OpaqueFrom(texels, 0, width, height);
-    if (top == height) return {};
-    const float texel = picture.Size().y / static_cast<float>(height) * at.y.y;
-    const float bottom = at.origin.y + picture.bounds.min.y * at.y.y;
-    return Band{bottom, bottom + (height - top - kEdgeTexels) * texel};
+    // The opaque columns must reach across the picture, parted only by the texels not trusted at their sides; the band
+    // is as high as the lowest of them.
+    const std::vector<Rect>& columns = OpaqueColumns(layer, picture);
+    const float slack = (2 * kEdgeTexels + 0.5f) * picture.Size().x / static_cast<float>(picture.width);
+    float reached = picture.bounds.min.x, top = picture.bounds.max.y;
+    for (const Rect& column : columns) {
+        if (column.min.x - reached > slack) return {};
+        reached = column.max.x;
+        top = std::min(top, column.max.y);
+    }
+    if (columns.empty() || picture.bounds.max.x - reached > slack) return {};
+    return Band{at.origin.y + picture.bounds.min.y * at.y.y, at.origin.y + top * at.y.y};
 }
 
 std::vector<Rect> FindOpaqueColumns(const Picture& picture) {
@@ -59,8 +63,9 @@ std::vector<Rect> FindOpaqueColumns(const Picture& picture) {
     const int width = texels.Width() - 2 * kPictureGutter, height = texels.Height() - 2 * kPictureGutter;
     const Vec2 texel = picture.Size() / Vec2(static_cast<float>(width), static_cast<float>(height));
     std::vector<Rect> columns;
-    for (int left = 0; left < width; left += kColumnTexels) {
-        const int right = std::min(left + kColumnTexels, width);
+    for (int left = 0, right = 0; left < width; left = right) {
+        // The last column takes what is left over, so that none is too narrow to trust.
+        right = width - left < 2 * kColumnTexels ? width : left + kColumnTexels;
         const int opaqueRows = height - OpaqueFrom(texels, left, right, height) - kEdgeTexels;
         if (opaqueRows <= 0 || right - left <= 2 * kEdgeTexels) continue;
         const float top = picture.bounds.min.y + static_cast<float>(opaqueRows) * texel.y;
