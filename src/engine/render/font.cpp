@@ -2,8 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <vector>
 
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
@@ -18,18 +20,21 @@ constexpr std::array kFontFiles = {"fonts/RobotoCondensed-Bold.ttf", "fonts/Robo
 constexpr int kMeasuringSize = 200;
 constexpr size_t kMaxRememberedWidths = 4096;
 
-/// One font file, opened twice because changing a face's size drops its cached glyphs.
+/// Changing a face's size or outline drops the glyphs it has set, so each pair of them that is in use keeps a face of
+/// its own. A page that opens sets its lines at a handful of sizes; a popup easing in adds a few more.
+constexpr size_t kMostSettingFaces = 12;
+
+/// One font file, read into memory once: the font library reads a face's glyphs from its file as it needs them.
 class Typeface {
 public:
-    explicit Typeface(const char* file) {
+    explicit Typeface(const char* file) : file_(file), bytes_(ReadAsset(file)) {
         if (TTF_Init() != 0) Fatal("cannot start the font library: {}", TTF_GetError());
-        measuring_ = Open(file);
-        setting_ = Open(file);
+        measuring_ = Open(kMeasuringSize, 0);
     }
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
     ~Typeface() {
-        TTF_CloseFont(setting_);
+        for (const Face& face : setting_) TTF_CloseFont(face.font);
         TTF_CloseFont(measuring_);
         TTF_Quit();
     }
@@ -44,11 +49,8 @@ public:
     }
 
     Lettering Set(const std::string& line, int size, int outline) {
-        TTF_SetFontSize(setting_, size);
-        TTF_SetFontOutline(setting_, 0);
-        const int ascent = TTF_FontAscent(setting_);
-        TTF_SetFontOutline(setting_, outline);
-        const Bitmap whole(TTF_RenderUTF8_Blended(setting_, line.c_str(), {255, 255, 255, 255}), line);
+        const int ascent = TTF_FontAscent(Setting(size, 0));
+        const Bitmap whole(TTF_RenderUTF8_Blended(Setting(size, outline), line.c_str(), {255, 255, 255, 255}), line);
         const PixelRect painted = whole.PaintedArea();
         Lettering lettering{whole.Cut(painted, 1), painted.x - outline - 1, ascent + outline - painted.y + 1};
         lettering.bitmap.Premultiply();
@@ -56,15 +58,41 @@ public:
     }
 
 private:
-    static TTF_Font* Open(const char* file) {
-        TTF_Font* font = TTF_OpenFont(AssetPath(file).c_str(), kMeasuringSize);
-        if (!font) Fatal("{}: {}", file, TTF_GetError());
+    struct Face {
+        int size, outline;
+        TTF_Font* font;
+        long lastUsed;
+    };
+
+    TTF_Font* Open(int size, int outline) const {
+        TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, size);
+        if (!font) Fatal("{}: {}", file_, TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+        TTF_SetFontOutline(font, outline);
         return font;
     }
 
+    /// The face for `size` and `outline`, opened if need be in place of the one used longest ago.
+    TTF_Font* Setting(int size, int outline) {
+        ++uses_;
+        const auto same = [&](const Face& face) { return face.size == size && face.outline == outline; };
+        if (const auto open = std::ranges::find_if(setting_, same); open != setting_.end()) {
+            open->lastUsed = uses_;
+            return open->font;
+        }
+        if (setting_.size() >= kMostSettingFaces) {
+            const auto stalest = std::ranges::min_element(setting_, {}, &Face::lastUsed);
+            TTF_CloseFont(stalest->font);
+            setting_.erase(stalest);
+        }
+        return setting_.emplace_back(size, outline, Open(size, outline), uses_).font;
+    }
+
+    const char* file_;
+    const std::string bytes_;  ///< Read by the faces for as long as they are open.
     TTF_Font* measuring_;
-    TTF_Font* setting_;
+    std::vector<Face> setting_;
+    long uses_ = 0;
     std::map<std::string, float, std::less<>> widths_;
 };
 

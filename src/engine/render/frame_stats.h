@@ -9,6 +9,7 @@ struct FrameStats {
     float overdraw = 0;  ///< The area painted, in screens.
     int atlasLoads = 0;  ///< Files read.
     int texelsUnpacked = 0;
+    int linesSet = 0;  ///< Lines of text set anew.
 };
 
 }  // namespace ember

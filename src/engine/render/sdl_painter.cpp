@@ -41,8 +41,10 @@ float ShownScale(const Picture& picture, std::span<const Vertex> vertices, std::
     return kNeedsEveryTexel;
 }
 
+/// Text stretched by no more than this share of a step keeps the step's lines: a popup that overshoots its size by
+/// 1.4% as it eases in would set all its text again for a few frames.
 float RoundUpToStep(float scale) {
-    constexpr float kTolerance = 0.02f;
+    constexpr float kTolerance = 0.05f;
     return std::exp2(std::ceil(std::log2(scale) * kSizeStepsPerOctave - kTolerance) / kSizeStepsPerOctave);
 }
 
@@ -82,7 +84,7 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     state_ = {.unit = kPixelsPerUnit, .clip = Rect::Centered({0, 0}, designSize)};
     batch_.drawCalls = batch_.triangles = 0;
     batch_.pixelsCovered = 0;
-    store_.atlasLoads = store_.texelsUnpacked = 0;
+    store_.atlasLoads = store_.texelsUnpacked = text_.linesSet = 0;
 
     draw(*this);
 
@@ -91,7 +93,7 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     store_.NextFrame();
     text_.NextFrame();
     return {batch_.drawCalls, batch_.triangles, batch_.pixelsCovered / (viewport.Size().x * viewport.Size().y),
-            store_.atlasLoads, store_.texelsUnpacked};
+            store_.atlasLoads, store_.texelsUnpacked, text_.linesSet};
 }
 
 void SdlPainter::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,

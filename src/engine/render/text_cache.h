@@ -11,7 +11,8 @@
 namespace ember {
 
 /// Keeps lines of text, set at the size they have on screen, in blocks of the shared texture pages. When the blocks
-/// are full they are emptied; if that keeps happening, one screen's text needs more, and a block is added.
+/// are full, the one drawn from longest ago is emptied; if each was drawn from in this frame or the last, one screen's
+/// text needs more, and a block is added.
 class TextCache {
 public:
     static constexpr int kMaxSize = 256;
@@ -20,6 +21,7 @@ public:
     struct Line {
         Region region;
         Rect bounds;  ///< In pixels from the start of the baseline, y-up.
+        long lastDrawn = 0;
     };
 
     /// `beforeEvicting` must draw whatever still waits for lines handed out earlier.
@@ -29,7 +31,9 @@ public:
     /// The arguments are those of `SetLine`.
     Line Find(std::string_view text, Font font, int size, int outline);
 
-    void NextFrame() { ++framesSinceEviction_; }
+    void NextFrame() { ++frame_; }
+
+    int linesSet = 0;
 
     /// Forgets the blocks inside `room` and their lines, for when the store empties it.
     void Forget(const Region& room);
@@ -41,12 +45,14 @@ private:
     };
 
     Region Claim(int width, int height);
+    /// Empties the block drawn from longest ago and returns it, unless every block is still on screen.
+    Block* EmptyStalest();
 
     TextureStore& store_;
     std::function<void()> beforeEvicting_;
     std::vector<Block> blocks_;
     std::map<std::tuple<int, int, Font, std::string>, Line, std::less<>> lines_;
-    long framesSinceEviction_ = 0;
+    long frame_ = 0;
 };
 
 }  // namespace ember

@@ -93,13 +93,26 @@ TEST_F(Drawing, TextIsAsWideAsMeasuredAndSurvivesTheCacheFillingUp) {
         return std::find_if(row.rbegin(), row.rend(), lit).base() - std::ranges::find_if(row, lit);
     };
     for (int frame = 0; frame < 24; ++frame) {
-        screen.Draw([&](Painter& painter) {
+        const FrameStats drawn = screen.Draw([&](Painter& painter) {
             painter.DrawText("HIGH NOON", style, {});
             painter.DrawText("A long line that is new in frame " + std::to_string(frame), style,
                              Affine::From({-640, -200}));
         });
         ASSERT_NEAR(paintedWidth(), MeasureText("HIGH NOON", style) - 14, 6) << frame;
+        // Emptying the cache for the new lines must spare the one that stays on screen.
+        ASSERT_EQ(drawn.linesSet, frame == 0 ? 2 : 1) << frame;
     }
+}
+
+TEST_F(Drawing, TextEasingAboutItsSizeIsNotSetAgain) {
+    const auto drawAt = [&](float scale) {
+        return screen
+            .Draw([&](Painter& painter) { painter.DrawText("OPEN", {}, Affine::From({0, 0}, 0, Vec2(scale))); })
+            .linesSet;
+    };
+    EXPECT_EQ(drawAt(1), 1);
+    EXPECT_EQ(drawAt(1.014f), 0) << "a popup overshooting as it eases in";
+    EXPECT_EQ(drawAt(1.2f), 1) << "larger, it is set larger";
 }
 
 TEST_F(Drawing, APreloadedAtlasIsNotLoadedWhenItsObjectIsShown) {
