@@ -15,19 +15,6 @@ constexpr int kThrashingFrames = 2;
 
 }  // namespace
 
-TextCache::Line TextCache::Find(std::string_view text, Font font, int size, int outline) {
-    if (const auto known = lines_.find(std::tuple(size, outline, font, text)); known != lines_.end()) {
-        known->second.lastDrawn = frame_;
-        return known->second;
-    }
-    auto [bitmap, left, top] = SetLine(text, font, size, outline);
-    ++linesSet;
-    const Region region = Claim(std::min(bitmap.Width(), kBlockWidth), std::min(bitmap.Height(), kBlockHeight));
-    region.texture->Write(region.area, std::move(bitmap));
-    const Rect bounds{{left, top - region.area.height}, {left + region.area.width, top}};
-    return lines_[{size, outline, font, std::string(text)}] = {region, bounds, frame_};
-}
-
 namespace {
 
 bool Inside(const Region& region, const Region& room) {
@@ -35,6 +22,29 @@ bool Inside(const Region& region, const Region& room) {
 }
 
 }  // namespace
+
+TextCache::Line TextCache::Find(std::string_view text, Font font, int size, int outline) {
+    if (const auto known = lines_.find(std::tuple(size, outline, font, text)); known != lines_.end()) {
+        Drawing(known->second.region);
+        return known->second;
+    }
+    auto [bitmap, left, top] = SetLine(text, font, size, outline);
+    ++linesSet;
+    const Region region = Claim(std::min(bitmap.Width(), kBlockWidth), std::min(bitmap.Height(), kBlockHeight));
+    region.texture->Write(region.area, std::move(bitmap));
+    Drawing(region);
+    const Rect bounds{{left, top - region.area.height}, {left + region.area.width, top}};
+    return lines_[{size, outline, font, std::string(text)}] = {region, bounds};
+}
+
+void TextCache::Drawing(const Region& line) {
+    for (Block& block : blocks_) {
+        if (Inside(line, block.region) && block.lastDrawn != frame_) {
+            block.lastDrawn = frame_;
+            store_.Showed(block.region);
+        }
+    }
+}
 
 void TextCache::Forget(const Region& room) {
     std::erase_if(blocks_, [&](const Block& block) { return Inside(block.region, room); });
@@ -47,26 +57,18 @@ Region TextCache::Claim(int width, int height) {
     }
     if (!EmptyStalest()) {
         const Region room = store_.Claim(kBlockWidth, kBlockHeight);
-        blocks_.push_back({room, Skyline(room.area)});
+        blocks_.push_back({room, Skyline(room.area), frame_});
     }
     return Claim(width, height);
 }
 
 TextCache::Block* TextCache::EmptyStalest() {
-    std::vector<long> lastDrawn(blocks_.size(), -kThrashingFrames);
-    for (const auto& [key, line] : lines_) {
-        for (size_t i = 0; i < blocks_.size(); ++i) {
-            if (Inside(line.region, blocks_[i].region)) lastDrawn[i] = std::max(lastDrawn[i], line.lastDrawn);
-        }
-    }
-    const auto stalest = std::ranges::min_element(lastDrawn);
-    if (stalest == lastDrawn.end() || frame_ - *stalest < kThrashingFrames) return nullptr;
-
-    Block& block = blocks_[stalest - lastDrawn.begin()];
+    const auto stalest = std::ranges::min_element(blocks_, {}, &Block::lastDrawn);
+    if (stalest == blocks_.end() || frame_ - stalest->lastDrawn < kThrashingFrames) return nullptr;
     beforeEvicting_();
-    std::erase_if(lines_, [&](const auto& line) { return Inside(line.second.region, block.region); });
-    block.room.Clear();
-    return &block;
+    std::erase_if(lines_, [&](const auto& line) { return Inside(line.second.region, stalest->region); });
+    stalest->room.Clear();
+    return &*stalest;
 }
 
 }  // namespace ember

@@ -21,7 +21,6 @@ public:
     struct Line {
         Region region;
         Rect bounds;  ///< In pixels from the start of the baseline, y-up.
-        long lastDrawn = 0;
     };
 
     /// `beforeEvicting` must draw whatever still waits for lines handed out earlier.
@@ -42,9 +41,12 @@ private:
     struct Block {
         Region region;
         Skyline room;
+        long lastDrawn;
     };
 
     Region Claim(int width, int height);
+    /// Tells the store that the block holding `line` is on screen.
+    void Drawing(const Region& line);
     /// Empties the block drawn from longest ago and returns it, unless every block is still on screen.
     Block* EmptyStalest();
 

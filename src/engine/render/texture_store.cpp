@@ -116,7 +116,7 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
     const bool halve = CanHalve(picture) && shownScale <= halvedDensity * kHalvedIsSharp;
     const int width = halve ? (picture.width + 1) / 2 : picture.width;
     const int height = halve ? (picture.height + 1) / 2 : picture.height;
-    const auto [page, area] = Claim(width + 2 * kPictureGutter, height + 2 * kPictureGutter);
+    const auto [page, area] = Place(width + 2 * kPictureGutter, height + 2 * kPictureGutter);
     texelsUnpacked += picture.width * picture.height;
 
     // The map keeps its elements where they are, so the contour can be written while others are added.
@@ -125,7 +125,7 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
     page->Write(area, [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, tracing] {
         return UnpackFor(picture, texels, halve, tracing);
     });
-    return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, lastClaimed_, halve, frame_}).region;
+    return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, lastPlaced_, halve, frame_}).region;
 }
 
 const Contour& TextureStore::ContourOf(const Picture& picture, float shownScale) {
@@ -140,15 +140,30 @@ Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, 
 }
 
 Region TextureStore::Claim(int width, int height) {
+    const Region room = Place(width, height);
+    rooms_.push_back({room, lastPlaced_, frame_});
+    return room;
+}
+
+void TextureStore::Showed(const Region& room) {
+    for (Room& claimed : rooms_) {
+        if (claimed.region.texture == room.texture && claimed.region.area.x == room.area.x &&
+            claimed.region.area.y == room.area.y) {
+            claimed.lastShown = frame_;
+        }
+    }
+}
+
+Region TextureStore::Place(int width, int height) {
     if (width > kPartWidth || height > kPartHeight) Fatal("no page has room for {} by {} texels", width, height);
     for (size_t i = 0; i < parts_.size(); ++i) {
         if (const auto area = parts_[i].room.Claim(width, height)) {
-            lastClaimed_ = i;
+            lastPlaced_ = i;
             return {parts_[i].texture, *area};
         }
     }
     Part& emptied = PartToEmpty();
-    lastClaimed_ = static_cast<size_t>(&emptied - parts_.data());
+    lastPlaced_ = static_cast<size_t>(&emptied - parts_.data());
     return {emptied.texture, emptied.room.Claim(width, height).value()};
 }
 
@@ -158,13 +173,13 @@ TextureStore::Part& TextureStore::PartToEmpty() {
         EmptyPart(*stalest);
         return *stalest;
     }
-    // Texels drawn from each part in this frame, then in the one before.
-    std::vector<std::pair<long, long>> shown(parts_.size());
-    for (const auto& [picture, placed] : regions_) {
-        const long texels = placed.region.area.width * placed.region.area.height;
-        if (placed.lastShown == frame_) shown[placed.part].first += texels;
-        if (placed.lastShown == frame_ - 1) shown[placed.part].second += texels;
-    }
+    // Texels drawn from each part in this frame or the one before: they are on screen, and must be unpacked again.
+    std::vector<long> shown(parts_.size());
+    const auto count = [&](const Region& region, size_t part, long lastShown) {
+        if (lastShown >= frame_ - 1) shown[part] += region.area.width * region.area.height;
+    };
+    for (const auto& [picture, placed] : regions_) count(placed.region, placed.part, placed.lastShown);
+    for (const Room& room : rooms_) count(room.region, room.part, room.lastShown);
     // A part emptied in this frame again would only be filled again with what it held.
     Part* fewest = nullptr;
     for (size_t i = 0; i < parts_.size(); ++i) {
@@ -221,6 +236,7 @@ void TextureStore::EmptyPart(Part& part) {
     part.texture->Upload();
     const size_t index = &part - parts_.data();
     std::erase_if(regions_, [&](const auto& placed) { return placed.second.part == index; });
+    std::erase_if(rooms_, [&](const Room& room) { return room.part == index; });
     part.room.Clear();
     if (part.area.x == 0 && part.area.y == 0) part.room.Claim(kWhiteBlock, kWhiteBlock);
     part.lastDrawn = part.lastEmptied = frame_;

@@ -60,7 +60,8 @@ struct Region {
 ///
 /// A page is cut into parts that are emptied one at a time, since whatever an emptied part still shows must be
 /// unpacked again at once. When all are full, the part drawn from longest ago goes, or else the one that shows the
-/// fewest texels in this frame; if every part was emptied in this frame, one screen needs more, and a page is added.
+/// fewest texels in this frame and the last; if every part was emptied in this frame, one screen needs more, and a
+/// page is added.
 ///
 /// The bake gives a picture twice the texels of its design size, for large screens and close-ups. Where it is shown
 /// at no more than half of them, it is kept halved each way: a quarter of the room, and no shimmer from skipping
@@ -84,6 +85,8 @@ public:
 
     /// Room in a page, until the pages are next emptied.
     Region Claim(int width, int height);
+    /// Says that what a room handed out by `Claim` holds is on screen in this frame.
+    void Showed(const Region& room);
 
     Texture* FirstPage() { return pages_.front().get(); }
 
@@ -116,6 +119,14 @@ private:
         long lastShown;
     };
 
+    /// Handed out by `Claim`.
+    struct Room {
+        Region region;
+        size_t part;
+        long lastShown;
+    };
+
+    Region Place(int width, int height);
     void OpenPage(int width, int height);
     Part& PartToEmpty();
     void EmptyPart(Part& part);
@@ -131,8 +142,9 @@ private:
     std::unordered_map<const Atlas*, std::string> packed_;
     std::unordered_map<const Picture*, Placed> regions_;
     std::unordered_map<const Picture*, Contour> contours_;
+    std::vector<Room> rooms_;
     long frame_ = 0;
-    size_t lastClaimed_ = 0;     // The part that `Claim` took room from last.
+    size_t lastPlaced_ = 0;      // The part that `Place` took room from last.
     Part* lastDrawn_ = nullptr;  // The part that `Drew` marked last in this frame.
 };
 

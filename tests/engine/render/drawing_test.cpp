@@ -9,6 +9,7 @@
 #include "engine/render/skyline.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/stage.h"
+#include "engine/render/texture_store.h"
 
 namespace ember {
 namespace {
@@ -176,6 +177,37 @@ TEST_F(Drawing, AFullPageKeepsWhatIsStillOnScreen) {
         drawOver(*page);
         EXPECT_LT(drawOver(*page), homeTexels / 100) << page->name << " lost what was on screen";
     }
+}
+
+TEST_F(Drawing, AClaimedRoomThatIsOnScreenOutlastsThePicturesAroundIt) {
+    struct Window : Offscreen {
+        using Offscreen::Offscreen;
+        using Display::Renderer;
+    } window(64, 64);
+    std::optional<Region> title;  // Text, say, that stays on screen.
+    bool lost = false;
+    TextureStore store(window.Renderer(), [&](const Region& emptied) {
+        lost = lost || (title && emptied.texture == title->texture &&
+                        emptied.area.Contains(title->area.x, title->area.y));
+    });
+    title = store.Claim(TextureStore::kPartWidth, TextureStore::kPartHeight);
+    std::vector<const Picture*> pictures;
+    for (const Atlas* atlas : AtlasesStartingWith({""})) {
+        for (const Picture& picture : atlas->pictures) pictures.push_back(&picture);
+    }
+
+    // Something of every part is on screen in every frame, so what goes is the part that shows the least.
+    size_t next = 0;
+    for (int frame = 0; frame < 400 && !lost; ++frame) {
+        store.Showed(*title);
+        for (const int x : {0, TextureStore::kPartWidth}) {
+            for (const int y : {0, TextureStore::kPartHeight}) store.Drew({store.FirstPage(), {x, y, 1, 1}});
+        }
+        for (int i = 0; i < 3; ++i) store.Drew(store.Find(*pictures[next++ % pictures.size()], 1));
+        store.NextFrame();
+    }
+    EXPECT_GT(next, pictures.size()) << "the pages were filled more than once";
+    EXPECT_FALSE(lost);
 }
 
 TEST_F(Drawing, APictureShownSmallIsKeptHalvedUntilItIsShownLarge) {
