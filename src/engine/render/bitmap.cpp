@@ -11,6 +11,15 @@ namespace ember {
 Bitmap::Bitmap(int width, int height)
     : Bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "a new bitmap") {}
 
+Bitmap Bitmap::Unset(int width, int height) {
+    auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<size_t>(width) * height);
+    Bitmap bitmap(SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4,
+                                                     SDL_PIXELFORMAT_ARGB8888),
+                  "a new bitmap");
+    bitmap.pixels_ = std::move(pixels);
+    return bitmap;
+}
+
 Bitmap::Bitmap(SDL_Surface* surface, const std::string& source) : surface_(surface, SDL_FreeSurface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         surface_.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));

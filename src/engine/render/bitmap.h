@@ -22,6 +22,8 @@ class Bitmap {
 public:
     /// All clear.
     Bitmap(int width, int height);
+    /// With pixels left as they were in memory, for when every one of them is written next.
+    static Bitmap Unset(int width, int height);
     /// Takes over a surface of any format; fatal, with `source` in the message, if it is null.
     Bitmap(SDL_Surface* surface, const std::string& source);
 
@@ -43,6 +45,7 @@ public:
     void Unpremultiply();
 
 private:
+    std::unique_ptr<std::uint32_t[]> pixels_;  // Unless the surface has its own.
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
 };
 

@@ -13,7 +13,7 @@ namespace ember {
 std::string ReadTexels(const Atlas& atlas) { return ReadAsset(atlas.name + ".texels"); }
 
 Bitmap Unpack(const Picture& picture, std::string_view texels) {
-    Bitmap bitmap(picture.width + 2 * kPictureGutter, picture.height + 2 * kPictureGutter);
+    Bitmap bitmap = Bitmap::Unset(picture.width + 2 * kPictureGutter, picture.height + 2 * kPictureGutter);
     const size_t size = bitmap.Row(0).size_bytes() * bitmap.Height();
     const std::string_view packed = texels.substr(std::min(picture.firstByte, texels.size()), picture.byteCount);
     if (ZSTD_decompress(bitmap.Row(0).data(), size, packed.data(), packed.size()) != size) {
@@ -41,7 +41,7 @@ Bitmap Halve(const Bitmap& framed) {
     constexpr int g = kPictureGutter;
     const int width = framed.Width() - 2 * g, height = framed.Height() - 2 * g;
     const int halfWidth = (width + 1) / 2, halfHeight = (height + 1) / 2;
-    Bitmap halved(halfWidth + 2 * g, halfHeight + 2 * g);
+    Bitmap halved = Bitmap::Unset(halfWidth + 2 * g, halfHeight + 2 * g);
 
     for (int y = 0; y < halfHeight; ++y) {
         const std::uint32_t* top = framed.Row(2 * y + g).data() + g;
