@@ -18,18 +18,25 @@ constexpr float kTextRiseMin = 0.2f, kTextRiseMax = 0.5f;
 float Scatter() { return Rng().Range(-kScatter, kScatter); }
 
 /// Blows of one kind that land on one spot within a few frames share its mark. On a crowd dozens of them would
-/// otherwise pile their glows on one another, which costs the frame much and shows nothing more.
+/// otherwise pile their glows on one another, which costs the frame much and shows nothing more. For the same reason
+/// a kind shows no more than a dozen marks at once: a sweep through a crowd marks a dozen foes, and the rest of them
+/// still take its blow and show its number.
 class SharedMarks : public System {
 public:
     static constexpr uint64_t kFrames = 6;
     static constexpr float kReach = 0.6f;
+    static constexpr uint64_t kShowingFrames = 18;  // About as long as a spark's glow lasts.
+    static constexpr int kMostShowing = 12;
 
     /// Whether a new mark is wanted there, and if so it is counted as shown.
     bool Wants(std::string_view kind, Vec2 at) {
         const uint64_t now = World::Current().Frame();
-        std::erase_if(marks_, [now](const Mark& mark) { return now - mark.frame >= kFrames; });
-        const auto near = [&](const Mark& mark) { return mark.kind == kind && Distance(mark.at, at) < kReach; };
+        std::erase_if(marks_, [now](const Mark& mark) { return now - mark.frame >= kShowingFrames; });
+        const auto near = [&](const Mark& mark) {
+            return mark.kind == kind && now - mark.frame < kFrames && Distance(mark.at, at) < kReach;
+        };
         if (std::ranges::any_of(marks_, near)) return false;
+        if (std::ranges::count(marks_, kind, &Mark::kind) >= kMostShowing) return false;
         marks_.push_back({kind, at, now});
         return true;
     }
