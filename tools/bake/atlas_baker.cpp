@@ -28,13 +28,23 @@ Bitmap Framed(const Bitmap& picture) {
     return framed;
 }
 
+/// A picture is packed in bands of about this many texels (1 MiB), each on its own, so that the game can unpack a
+/// large one on several threads.
+constexpr int kTexelsInBand = 1 << 18;
+
 std::string Packed(const Bitmap& bitmap) {
-    const size_t rawSize = bitmap.texels.size() * sizeof(uint32_t);
-    std::string bytes(ZSTD_compressBound(rawSize), '\0');
-    const size_t size = ZSTD_compress(bytes.data(), bytes.size(), bitmap.texels.data(), rawSize, kCompressionLevel);
-    if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
-    bytes.resize(size);
-    return bytes;
+    const int rowsInBand = std::max(1, kTexelsInBand / bitmap.width);
+    std::string packed;
+    for (int row = 0; row < bitmap.height; row += rowsInBand) {
+        const size_t first = static_cast<size_t>(row) * bitmap.width;
+        const size_t rawSize = std::min<size_t>(rowsInBand, bitmap.height - row) * bitmap.width * sizeof(uint32_t);
+        std::string bytes(ZSTD_compressBound(rawSize), '\0');
+        const size_t size =
+            ZSTD_compress(bytes.data(), bytes.size(), bitmap.texels.data() + first, rawSize, kCompressionLevel);
+        if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+        packed.append(bytes, 0, size);
+    }
+    return packed;
 }
 
 json Describe(const Drawing& drawing, const Raster& raster, const Path& file) {

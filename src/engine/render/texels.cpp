@@ -3,22 +3,56 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
+#include "engine/base/run_together.h"
 #include "engine/render/atlas.h"
 
 namespace ember {
 
 std::string ReadTexels(const Atlas& atlas) { return ReadAsset(atlas.name + ".texels"); }
 
+namespace {
+
+/// A large picture spreads its bands over this many threads.
+constexpr unsigned kMostBandThreads = 4;
+
+/// Rows of a picture packed on their own.
+struct Band {
+    std::string_view packed;
+    size_t firstByte, byteCount;  // Unpacked.
+};
+
+}  // namespace
+
 Bitmap Unpack(const Picture& picture, std::string_view texels) {
     Bitmap bitmap = Bitmap::Unset(picture.width + 2 * kPictureGutter, picture.height + 2 * kPictureGutter);
+    const auto damaged = [&] { Fatal("{}.texels: the picture {} is damaged", picture.atlas->name, picture.name); };
+    auto* const unpacked = reinterpret_cast<std::byte*>(bitmap.Row(0).data());
     const size_t size = bitmap.Row(0).size_bytes() * bitmap.Height();
-    const std::string_view packed = texels.substr(std::min(picture.firstByte, texels.size()), picture.byteCount);
-    if (ZSTD_decompress(bitmap.Row(0).data(), size, packed.data(), packed.size()) != size) {
-        Fatal("{}.texels: the picture {} is damaged", picture.atlas->name, picture.name);
+
+    // The bake packs a large picture in bands of rows, each on its own, so that it can be unpacked on several threads.
+    std::vector<Band> bands;
+    size_t unpackedSize = 0;
+    for (std::string_view packed = texels.substr(std::min(picture.firstByte, texels.size()), picture.byteCount);
+         !packed.empty();) {
+        const size_t length = ZSTD_findFrameCompressedSize(packed.data(), packed.size());
+        const unsigned long long bandSize = ZSTD_getFrameContentSize(packed.data(), packed.size());
+        if (ZSTD_isError(length) || bandSize > size - unpackedSize) damaged();
+        bands.push_back({packed.substr(0, length), unpackedSize, bandSize});
+        unpackedSize += bandSize;
+        packed.remove_prefix(length);
     }
+    if (unpackedSize != size) damaged();
+    RunTogether(bands.size(), kMostBandThreads, [&](size_t i) {
+        const Band& band = bands[i];
+        if (ZSTD_decompress(unpacked + band.firstByte, band.byteCount, band.packed.data(), band.packed.size()) !=
+            band.byteCount) {
+            damaged();
+        }
+    });
     return bitmap;
 }
 

@@ -2,12 +2,8 @@
 
 #include <SDL_render.h>
 
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
-
 #include "engine/base/fatal.h"
+#include "engine/base/run_together.h"
 #include "engine/render/atlas.h"
 #include "engine/render/contour.h"
 #include "engine/render/texels.h"
@@ -39,31 +35,6 @@ constexpr unsigned kMostUnpackingThreads = 4;
 /// Pictures are made and written in turns of about this many texels (4 MiB).
 constexpr int kTexelsMadeTogether = 1 << 20;
 
-/// Runs `work(0)` to `work(count - 1)`, spread over a few threads when there is more than one. The first failure is
-/// thrown again here, once all have stopped.
-void RunTogether(size_t count, const std::function<void(size_t)>& work) {
-    std::atomic<size_t> next = 0;
-    std::exception_ptr failure;
-    std::mutex failing;
-    const auto takeTurns = [&] {
-        try {
-            for (size_t i = next++; i < count; i = next++) work(i);
-        } catch (...) {
-            next = count;
-            const std::scoped_lock lock(failing);
-            if (!failure) failure = std::current_exception();
-        }
-    };
-    {
-        const unsigned helpers =
-            std::min<size_t>({count, kMostUnpackingThreads, std::max(1u, std::thread::hardware_concurrency())});
-        std::vector<std::jthread> threads;
-        for (unsigned i = 1; i < helpers; ++i) threads.emplace_back(takeTurns);
-        takeTurns();
-    }
-    if (failure) std::rethrow_exception(failure);
-}
-
 }  // namespace
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height)
@@ -88,7 +59,7 @@ void Texture::Upload() {
             texels += last->area.width * last->area.height;
         }
         const std::span<Waiting> chunk(first, last);
-        RunTogether(chunk.size(), [&](size_t i) {
+        RunTogether(chunk.size(), kMostUnpackingThreads, [&](size_t i) {
             if (!chunk[i].made) chunk[i].made = chunk[i].make();
         });
         for (Waiting& write : chunk) {

@@ -1,6 +1,9 @@
 #include "engine/render/atlas.h"
 
 #include <gtest/gtest.h>
+#include <zstd.h>
+
+#include <algorithm>
 
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
@@ -24,6 +27,23 @@ TEST(Atlas, EveryBakedPictureIsFoundByNameAndNoOtherIs) {
         EXPECT_THROW(FindPicture(atlas.name + "#no_such_picture"), FatalError);
     }
     EXPECT_THROW(FindPicture("no/such_atlas#coin"), FatalError);
+}
+
+TEST(Atlas, ALargePictureIsPackedInBandsThatUnpackInTheirPlaces) {
+    const Picture& sky = FindPicture("lands/dusk_pines#sky");
+    const std::string texels = ReadTexels(*sky.atlas);
+    const std::string_view packed = std::string_view(texels).substr(sky.firstByte, sky.byteCount);
+    EXPECT_LT(ZSTD_findFrameCompressedSize(packed.data(), packed.size()), packed.size()) << "one band";
+
+    const Bitmap unpacked = Unpack(sky, texels);
+    std::vector<std::uint32_t> whole(static_cast<size_t>(unpacked.Width()) * unpacked.Height());
+    ASSERT_EQ(ZSTD_decompress(whole.data(), whole.size() * sizeof(std::uint32_t), packed.data(), packed.size()),
+              whole.size() * sizeof(std::uint32_t));
+    for (int y = 0; y < unpacked.Height(); ++y) {
+        ASSERT_TRUE(std::ranges::equal(unpacked.Row(y), std::span(whole).subspan(size_t(y) * unpacked.Width(),
+                                                                                  unpacked.Width())))
+            << "row " << y;
+    }
 }
 
 }  // namespace
