@@ -30,6 +30,19 @@ float HalvedDensity(const Picture& picture) { return picture.width / std::max(pi
 
 bool CanHalve(const Picture& picture) { return std::min(picture.width, picture.height) >= 2 * kSmallestHalved; }
 
+/// The software renderer takes texels that lie red first in memory as they are, and reorders any others one by one on
+/// the thread that hands them over: 6 ms for a page's map.
+constexpr Uint32 kCardOrder = SDL_PIXELFORMAT_ABGR8888;
+
+/// From the game's 0xAARRGGBB to the card's 0xAABBGGRR.
+void ToCardOrder(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (std::uint32_t& texel : bitmap.Row(y)) {
+            texel = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+        }
+    }
+}
+
 /// Unpacking a screenful of pictures takes tens of milliseconds on one thread.
 constexpr unsigned kMostUnpackingThreads = 4;
 /// Pictures are made and written in turns of about this many texels (4 MiB).
@@ -39,7 +52,7 @@ constexpr int kTexelsMadeTogether = 1 << 20;
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height)
     : size(width, height),
-      handle_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+      handle_(SDL_CreateTexture(renderer, kCardOrder, SDL_TEXTUREACCESS_STATIC, width, height),
               SDL_DestroyTexture) {
     if (!handle_) Fatal("cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
@@ -61,6 +74,7 @@ void Texture::Upload() {
         const std::span<Waiting> chunk(first, last);
         RunTogether(chunk.size(), kMostUnpackingThreads, [&](size_t i) {
             if (!chunk[i].made) chunk[i].made = chunk[i].make();
+            ToCardOrder(*chunk[i].made);
         });
         for (Waiting& write : chunk) {
             const SDL_Rect target{write.area.x, write.area.y, write.area.width, write.area.height};

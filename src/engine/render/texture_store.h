@@ -20,7 +20,7 @@ namespace ember {
 struct Atlas;
 struct Picture;
 
-/// Premultiplied pixels on the graphics card.
+/// Premultiplied pixels on the graphics card, written from bitmaps in the game's order.
 ///
 /// Changing a texture that drawing already queued in this frame makes the driver finish that drawing first, a stall
 /// for every picture that turns up in mid-frame. So writes wait until the texture is next drawn with, and go out
