@@ -20,9 +20,9 @@ constexpr std::array kFontFiles = {"fonts/RobotoCondensed-Bold.ttf", "fonts/Robo
 constexpr int kMeasuringSize = 200;
 constexpr size_t kMaxRememberedWidths = 4096;
 
-/// Changing a face's size or outline drops the glyphs it has set, so each pair of them that is in use keeps a face of
-/// its own. A page that opens sets its lines at a handful of sizes; a popup easing in adds a few more.
-constexpr size_t kMostSettingFaces = 12;
+/// Changing a face's size or outline drops the glyphs it has set, so a line's letters and their outline are set with
+/// faces of their own. More faces cost more memory than they spare time: each holds the font's tables again.
+constexpr size_t kMostSettingFaces = 2;
 
 /// One font file, read into memory once: the font library reads a face's glyphs from its file as it needs them.
 class Typeface {

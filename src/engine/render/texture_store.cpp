@@ -45,8 +45,8 @@ void ToCardOrder(Bitmap& bitmap) {
 
 /// Unpacking a screenful of pictures takes tens of milliseconds on one thread.
 constexpr unsigned kMostUnpackingThreads = 4;
-/// Pictures are made and written in turns of about this many texels (4 MiB).
-constexpr int kTexelsMadeTogether = 1 << 20;
+/// Pictures are made and written in turns of about this many texels (2 MiB).
+constexpr int kTexelsMadeTogether = 1 << 19;
 
 }  // namespace
 
