@@ -2,10 +2,8 @@
 
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <array>
 #include <map>
-#include <vector>
 
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
@@ -20,21 +18,24 @@ constexpr std::array kFontFiles = {"fonts/RobotoCondensed-Bold.ttf", "fonts/Robo
 constexpr int kMeasuringSize = 200;
 constexpr size_t kMaxRememberedWidths = 4096;
 
-/// Changing a face's size or outline drops the glyphs it has set, so a line's letters and their outline are set with
-/// faces of their own. More faces cost more memory than they spare time: each holds the font's tables again.
-constexpr size_t kMostSettingFaces = 2;
-
 /// One font file, read into memory once: the font library reads a face's glyphs from its file as it needs them.
+///
+/// Changing a face's size or outline drops the glyphs it has set, so a line's letters and their outline are set with
+/// faces of their own, which change only when the size does. A face for each size would cost more memory than it
+/// spares time, since each holds the font's tables again.
 class Typeface {
 public:
     explicit Typeface(const char* file) : file_(file), bytes_(ReadAsset(file)) {
         if (TTF_Init() != 0) Fatal("cannot start the font library: {}", TTF_GetError());
-        measuring_ = Open(kMeasuringSize, 0);
+        measuring_ = Open(kMeasuringSize);
+        letters_.font = Open(kMeasuringSize);
+        outlines_.font = Open(kMeasuringSize);
     }
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
     ~Typeface() {
-        for (const Face& face : setting_) TTF_CloseFont(face.font);
+        TTF_CloseFont(outlines_.font);
+        TTF_CloseFont(letters_.font);
         TTF_CloseFont(measuring_);
         TTF_Quit();
     }
@@ -49,8 +50,9 @@ public:
     }
 
     Lettering Set(const std::string& line, int size, int outline) {
-        const int ascent = TTF_FontAscent(Setting(size, 0));
-        const Bitmap whole(TTF_RenderUTF8_Blended(Setting(size, outline), line.c_str(), {255, 255, 255, 255}), line);
+        const int ascent = TTF_FontAscent(letters_.At(size, 0));
+        Face& face = outline > 0 ? outlines_ : letters_;
+        const Bitmap whole(TTF_RenderUTF8_Blended(face.At(size, outline), line.c_str(), {255, 255, 255, 255}), line);
         const PixelRect painted = whole.PaintedArea();
         Lettering lettering{whole.Cut(painted, 1), painted.x - outline - 1, ascent + outline - painted.y + 1};
         lettering.bitmap.Premultiply();
@@ -59,40 +61,27 @@ public:
 
 private:
     struct Face {
-        int size, outline;
-        TTF_Font* font;
-        long lastUsed;
+        TTF_Font* font = nullptr;
+        int size = kMeasuringSize, outline = 0;
+
+        TTF_Font* At(int wantedSize, int wantedOutline) {
+            if (size != wantedSize) TTF_SetFontSize(font, size = wantedSize);
+            if (outline != wantedOutline) TTF_SetFontOutline(font, outline = wantedOutline);
+            return font;
+        }
     };
 
-    TTF_Font* Open(int size, int outline) const {
+    TTF_Font* Open(int size) const {
         TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, size);
         if (!font) Fatal("{}: {}", file_, TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
-        TTF_SetFontOutline(font, outline);
         return font;
-    }
-
-    /// The face for `size` and `outline`, opened if need be in place of the one used longest ago.
-    TTF_Font* Setting(int size, int outline) {
-        ++uses_;
-        const auto same = [&](const Face& face) { return face.size == size && face.outline == outline; };
-        if (const auto open = std::ranges::find_if(setting_, same); open != setting_.end()) {
-            open->lastUsed = uses_;
-            return open->font;
-        }
-        if (setting_.size() >= kMostSettingFaces) {
-            const auto stalest = std::ranges::min_element(setting_, {}, &Face::lastUsed);
-            TTF_CloseFont(stalest->font);
-            setting_.erase(stalest);
-        }
-        return setting_.emplace_back(size, outline, Open(size, outline), uses_).font;
     }
 
     const char* file_;
     const std::string bytes_;  ///< Read by the faces for as long as they are open.
     TTF_Font* measuring_;
-    std::vector<Face> setting_;
-    long uses_ = 0;
+    Face letters_, outlines_;
     std::map<std::string, float, std::less<>> widths_;
 };
 
