@@ -2,8 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
@@ -18,24 +21,59 @@ constexpr std::array kFontFiles = {"fonts/RobotoCondensed-Bold.ttf", "fonts/Robo
 constexpr int kMeasuringSize = 200;
 constexpr size_t kMaxRememberedWidths = 4096;
 
+/// White letters thickened by `reach` pixels all round, as a round pen of that radius drawn along their edges would
+/// leave them: each pixel takes the most cover found within `reach` of it. Far quicker than tracing the letters again.
+Bitmap Thickened(const Bitmap& letters, int reach) {
+    const int width = letters.Width() + 2 * reach, height = letters.Height() + 2 * reach;
+    const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+    // Widened[w] holds, for each pixel, the most cover within w pixels of it along its row.
+    std::vector<std::vector<std::uint8_t>> widened(reach + 1, std::vector<std::uint8_t>(at(0, height)));
+    for (int y = 0; y < letters.Height(); ++y) {
+        const auto row = letters.Row(y);
+        for (int x = 0; x < letters.Width(); ++x) widened[0][at(x + reach, y + reach)] = row[x] >> 24;
+    }
+    for (int w = 1; w <= reach; ++w) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t left = x > 0 ? widened[w - 1][at(x - 1, y)] : 0;
+                const std::uint8_t right = x + 1 < width ? widened[w - 1][at(x + 1, y)] : 0;
+                widened[w][at(x, y)] = std::max({left, right, widened[w - 1][at(x, y)]});
+            }
+        }
+    }
+    // The pen is as wide in each row as a disc of radius `reach` is there.
+    const float radius = static_cast<float>(reach) + 0.5f;
+    Bitmap thick = Bitmap::Unset(width, height);
+    for (int y = 0; y < height; ++y) {
+        const auto row = thick.Row(y);
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t cover = 0;
+            for (int dy = std::max(-reach, -y); dy <= std::min(reach, height - 1 - y); ++dy) {
+                const auto w = static_cast<int>(std::sqrt(radius * radius - static_cast<float>(dy * dy)));
+                cover = std::max(cover, widened[std::min(w, reach)][at(x, y + dy)]);
+            }
+            row[x] = static_cast<std::uint32_t>(cover) << 24 | 0xffffff;
+        }
+    }
+    return thick;
+}
+
 /// One font file, read into memory once: the font library reads a face's glyphs from its file as it needs them.
 ///
-/// Changing a face's size or outline drops the glyphs it has set, so a line's letters and their outline are set with
-/// faces of their own, which change only when the size does. A face for each size would cost more memory than it
-/// spares time, since each holds the font's tables again.
+/// Changing a face's size drops the glyphs it has set, so lines are set with a face of their own that changes only
+/// with the size; outlines are thickened from the letters. A face for each size would cost more memory than it spares
+/// time, since each holds the font's tables again.
 class Typeface {
 public:
     explicit Typeface(const char* file) : file_(file), bytes_(ReadAsset(file)) {
         if (TTF_Init() != 0) Fatal("cannot start the font library: {}", TTF_GetError());
         measuring_ = Open(kMeasuringSize);
-        letters_.font = Open(kMeasuringSize);
-        outlines_.font = Open(kMeasuringSize);
+        setting_ = Open(kMeasuringSize);
     }
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
     ~Typeface() {
-        TTF_CloseFont(outlines_.font);
-        TTF_CloseFont(letters_.font);
+        TTF_CloseFont(setting_);
         TTF_CloseFont(measuring_);
         TTF_Quit();
     }
@@ -50,9 +88,10 @@ public:
     }
 
     Lettering Set(const std::string& line, int size, int outline) {
-        const int ascent = TTF_FontAscent(letters_.At(size, 0));
-        Face& face = outline > 0 ? outlines_ : letters_;
-        const Bitmap whole(TTF_RenderUTF8_Blended(face.At(size, outline), line.c_str(), {255, 255, 255, 255}), line);
+        if (setSize_ != size) TTF_SetFontSize(setting_, setSize_ = size);
+        const int ascent = TTF_FontAscent(setting_);
+        Bitmap whole(TTF_RenderUTF8_Blended(setting_, line.c_str(), {255, 255, 255, 255}), line);
+        if (outline > 0) whole = Thickened(whole, outline);
         const PixelRect painted = whole.PaintedArea();
         Lettering lettering{whole.Cut(painted, 1), painted.x - outline - 1, ascent + outline - painted.y + 1};
         lettering.bitmap.Premultiply();
@@ -60,17 +99,6 @@ public:
     }
 
 private:
-    struct Face {
-        TTF_Font* font = nullptr;
-        int size = kMeasuringSize, outline = 0;
-
-        TTF_Font* At(int wantedSize, int wantedOutline) {
-            if (size != wantedSize) TTF_SetFontSize(font, size = wantedSize);
-            if (outline != wantedOutline) TTF_SetFontOutline(font, outline = wantedOutline);
-            return font;
-        }
-    };
-
     TTF_Font* Open(int size) const {
         TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, size);
         if (!font) Fatal("{}: {}", file_, TTF_GetError());
@@ -81,7 +109,8 @@ private:
     const char* file_;
     const std::string bytes_;  ///< Read by the faces for as long as they are open.
     TTF_Font* measuring_;
-    Face letters_, outlines_;
+    TTF_Font* setting_;
+    int setSize_ = kMeasuringSize;
     std::map<std::string, float, std::less<>> widths_;
 };
 
