@@ -25,35 +25,37 @@ constexpr size_t kMaxRememberedWidths = 4096;
 /// leave them: each pixel takes the most cover found within `reach` of it. Far quicker than tracing the letters again.
 Bitmap Thickened(const Bitmap& letters, int reach) {
     const int width = letters.Width() + 2 * reach, height = letters.Height() + 2 * reach;
-    const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+    const auto size = static_cast<size_t>(width) * height;
     // Widened[w] holds, for each pixel, the most cover within w pixels of it along its row.
-    std::vector<std::vector<std::uint8_t>> widened(reach + 1, std::vector<std::uint8_t>(at(0, height)));
+    std::vector<std::vector<std::uint8_t>> widened(reach + 1, std::vector<std::uint8_t>(size));
     for (int y = 0; y < letters.Height(); ++y) {
         const auto row = letters.Row(y);
-        for (int x = 0; x < letters.Width(); ++x) widened[0][at(x + reach, y + reach)] = row[x] >> 24;
+        std::uint8_t* const into = widened[0].data() + static_cast<size_t>(y + reach) * width + reach;
+        for (int x = 0; x < letters.Width(); ++x) into[x] = row[x] >> 24;
     }
+    // Letters lie `reach` pixels inside the edges, so nothing reaches an edge before the last widening.
     for (int w = 1; w <= reach; ++w) {
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t left = x > 0 ? widened[w - 1][at(x - 1, y)] : 0;
-                const std::uint8_t right = x + 1 < width ? widened[w - 1][at(x + 1, y)] : 0;
-                widened[w][at(x, y)] = std::max({left, right, widened[w - 1][at(x, y)]});
-            }
-        }
+        const std::uint8_t* const from = widened[w - 1].data();
+        std::uint8_t* const into = widened[w].data();
+        for (size_t i = 1; i + 1 < size; ++i) into[i] = std::max({from[i - 1], from[i], from[i + 1]});
     }
     // The pen is as wide in each row as a disc of radius `reach` is there.
     const float radius = static_cast<float>(reach) + 0.5f;
+    std::vector<const std::vector<std::uint8_t>*> pen;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        const auto halfWidth = static_cast<int>(std::sqrt(radius * radius - static_cast<float>(dy * dy)));
+        pen.push_back(&widened[std::min(halfWidth, reach)]);
+    }
     Bitmap thick = Bitmap::Unset(width, height);
+    std::vector<std::uint8_t> cover(width);
     for (int y = 0; y < height; ++y) {
-        const auto row = thick.Row(y);
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t cover = 0;
-            for (int dy = std::max(-reach, -y); dy <= std::min(reach, height - 1 - y); ++dy) {
-                const auto w = static_cast<int>(std::sqrt(radius * radius - static_cast<float>(dy * dy)));
-                cover = std::max(cover, widened[std::min(w, reach)][at(x, y + dy)]);
-            }
-            row[x] = static_cast<std::uint32_t>(cover) << 24 | 0xffffff;
+        std::ranges::fill(cover, 0);
+        for (int dy = std::max(-reach, -y); dy <= std::min(reach, height - 1 - y); ++dy) {
+            const std::uint8_t* const row = pen[dy + reach]->data() + static_cast<size_t>(y + dy) * width;
+            for (int x = 0; x < width; ++x) cover[x] = std::max(cover[x], row[x]);
         }
+        const auto into = thick.Row(y);
+        for (int x = 0; x < width; ++x) into[x] = static_cast<std::uint32_t>(cover[x]) << 24 | 0xffffff;
     }
     return thick;
 }
