@@ -89,7 +89,8 @@ struct LandBrush {
     void DrawRippling(const Picture& picture, const Affine& at, const Paint& paint) const {
         std::array<Vertex, 2 * (kRippleRows + 1)> strip;
         for (size_t i = 0; i < strip.size(); ++i) {
-            const auto row = static_cast<float>(i / 2);
+            const size_t rowIndex = i / 2;  // Two corners to a row.
+            const auto row = static_cast<float>(rowIndex);
             const Vec2 uv{i % 2, row / kRippleRows};
             const auto wave = static_cast<float>(std::sin(GameTime() * kRippleSpeed + row * kRippleRowPhase));
             const Vec2 sway{wave * kRippleReach * (1 - uv.y), 0};

@@ -23,7 +23,8 @@ void RunTogether(size_t count, unsigned mostThreads, const std::function<void(si
         }
     };
     {
-        const size_t helpers = std::min<size_t>({count, mostThreads, std::max(1u, std::thread::hardware_concurrency())});
+        const size_t helpers =
+            std::min<size_t>({count, mostThreads, std::max(1u, std::thread::hardware_concurrency())});
         std::vector<std::jthread> threads;
         for (size_t i = 1; i < helpers; ++i) threads.emplace_back(takeTurns);
         takeTurns();

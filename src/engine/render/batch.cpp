@@ -1,6 +1,7 @@
 #include "engine/render/batch.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/texture_store.h"
 
@@ -15,7 +16,7 @@ float AreaOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
 
 SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     const auto point = [t](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{Lerp(p.x, q.x, t), Lerp(p.y, q.y, t)}; };
-    const auto channel = [t](float p, float q) { return static_cast<Uint8>(Lerp(p, q, t) + 0.5f); };
+    const auto channel = [t](float p, float q) { return static_cast<Uint8>(std::lround(Lerp(p, q, t))); };
     return {point(a.position, b.position),
             {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
              channel(a.color.a, b.color.a)},

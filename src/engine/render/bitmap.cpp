@@ -13,9 +13,9 @@ Bitmap::Bitmap(int width, int height)
 
 Bitmap Bitmap::Unset(int width, int height) {
     auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<size_t>(width) * height);
-    Bitmap bitmap(SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4,
-                                                     SDL_PIXELFORMAT_ARGB8888),
-                  "a new bitmap");
+    Bitmap bitmap(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888),
+        "a new bitmap");
     bitmap.pixels_ = std::move(pixels);
     return bitmap;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/sdl_painter.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/render/atlas.h"
@@ -15,7 +16,7 @@ constexpr float kSizeStepsPerOctave = 2;
 /// In design pixels. A smaller picture is cheaper to fill whole than to cut into more triangles.
 constexpr float kContourArea = 64 * 64;
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
 
 /// Adding light is covering with no alpha: the colour goes on top and nothing behind it is dimmed.
 SDL_Color Premultiplied(Color color, float additive) {
@@ -92,7 +93,7 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     batch_.Use(nullptr, false);
     store_.NextFrame();
     text_.NextFrame();
-    return {batch_.drawCalls, batch_.triangles, batch_.pixelsCovered / (viewport.Size().x * viewport.Size().y),
+    return {batch_.drawCalls,  batch_.triangles,      batch_.pixelsCovered / (viewport.Size().x * viewport.Size().y),
             store_.atlasLoads, store_.texelsUnpacked, text_.linesSet};
 }
 

@@ -52,8 +52,7 @@ constexpr int kTexelsMadeTogether = 1 << 19;
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height)
     : size(width, height),
-      handle_(SDL_CreateTexture(renderer, kCardOrder, SDL_TEXTUREACCESS_STATIC, width, height),
-              SDL_DestroyTexture) {
+      handle_(SDL_CreateTexture(renderer, kCardOrder, SDL_TEXTUREACCESS_STATIC, width, height), SDL_DestroyTexture) {
     if (!handle_) Fatal("cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
 }

@@ -40,8 +40,8 @@ TEST(Atlas, ALargePictureIsPackedInBandsThatUnpackInTheirPlaces) {
     ASSERT_EQ(ZSTD_decompress(whole.data(), whole.size() * sizeof(std::uint32_t), packed.data(), packed.size()),
               whole.size() * sizeof(std::uint32_t));
     for (int y = 0; y < unpacked.Height(); ++y) {
-        ASSERT_TRUE(std::ranges::equal(unpacked.Row(y), std::span(whole).subspan(size_t(y) * unpacked.Width(),
-                                                                                  unpacked.Width())))
+        ASSERT_TRUE(std::ranges::equal(unpacked.Row(y),
+                                       std::span(whole).subspan(size_t(y) * unpacked.Width(), unpacked.Width())))
             << "row " << y;
     }
 }

@@ -108,7 +108,9 @@ TEST_F(Drawing, TextIsAsWideAsMeasuredAndSurvivesTheCacheFillingUp) {
 TEST_F(Drawing, TextEasingAboutItsSizeIsNotSetAgain) {
     const auto drawAt = [&](float scale) {
         return screen
-            .Draw([&](Painter& painter) { painter.DrawText("OPEN", {}, Affine::From({0, 0}, 0, Vec2(scale))); })
+            .Draw([&](Painter& painter) {
+                painter.DrawText("OPEN", {}, Affine::From({0, 0}, 0, Vec2(scale)));
+            })
             .linesSet;
     };
     EXPECT_EQ(drawAt(1), 1);
@@ -181,14 +183,14 @@ TEST_F(Drawing, AFullPageKeepsWhatIsStillOnScreen) {
 
 TEST_F(Drawing, AClaimedRoomThatIsOnScreenOutlastsThePicturesAroundIt) {
     struct Window : Offscreen {
-        using Offscreen::Offscreen;
         using Display::Renderer;
+        using Offscreen::Offscreen;
     } window(64, 64);
     std::optional<Region> title;  // Text, say, that stays on screen.
     bool lost = false;
     TextureStore store(window.Renderer(), [&](const Region& emptied) {
-        lost = lost || (title && emptied.texture == title->texture &&
-                        emptied.area.Contains(title->area.x, title->area.y));
+        lost =
+            lost || (title && emptied.texture == title->texture && emptied.area.Contains(title->area.x, title->area.y));
     });
     title = store.Claim(TextureStore::kPartWidth, TextureStore::kPartHeight);
     std::vector<const Picture*> pictures;

@@ -26,8 +26,9 @@ TEST(Font, AnOutlineReachesItsWidthAllRoundTheLettersAndKeepsThemInPlace) {
         EXPECT_NEAR(outlined.top, letters.top + outline, 1) << outline;
         // Through the middle of the letters, the outline adds its width at either end.
         const int middle = outlined.bitmap.Height() / 2;
-        EXPECT_NEAR(CoveredWidth(outlined.bitmap, middle), CoveredWidth(letters.bitmap, letters.bitmap.Height() / 2) +
-                                                               2 * outline, 1) << outline;
+        EXPECT_NEAR(CoveredWidth(outlined.bitmap, middle),
+                    CoveredWidth(letters.bitmap, letters.bitmap.Height() / 2) + 2 * outline, 1)
+            << outline;
     }
 }
 
