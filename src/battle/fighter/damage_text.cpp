@@ -5,6 +5,7 @@
 
 #include "battle/fighter/draw_order.h"
 #include "core/pools/pool_keys.h"
+#include "core/pools/pool_needs.h"
 #include "core/pools/templates.h"
 #include "core/screen/theme.h"
 #include "engine/render/effect.h"
@@ -51,6 +52,13 @@ Vec2 DamageText::ClearSpot(Vec2 wanted) {
     return wanted;
 }
 
+void DamageText::MakeRoom() {
+    std::erase_if(shown_, [](const Ref<DamageText>& shown) { return !shown; });
+    const auto alone = [](const Ref<DamageText>& shown) { return !shown->object.Parent(); };
+    if (std::ranges::count_if(shown_, alone) < static_cast<std::ptrdiff_t>(kMostShown)) return;
+    (*std::ranges::find_if(shown_, alone))->object.Hide();
+}
+
 void DamageText::OnEnable() {
     age_ = 0;
     dmgTxt->object.SetLocalPosition({0, 0});  // Where the last life of a pooled text left it, until it first moves.
@@ -72,6 +80,9 @@ void DamageText::LateUpdate() {
 }
 
 void RegisterFloatingTexts() {
+    for (const EffectType type : {EffectType::DamageTxt, EffectType::CritDamageText, EffectType::Miss_txt}) {
+        BoundFieldPool(std::string(NameOf(type)), DamageText::kMostShown);
+    }
     Templates::Add(EffectType::DamageTxt, [](Object& object) { BuildFloatingText(object, "", 30, theme::kPaper); });
     Templates::Add(EffectType::CritDamageText, [](Object& object) { BuildFloatingText(object, "", 46, theme::kGold); });
     Templates::Add(EffectType::Miss_txt, [](Object& object) { BuildFloatingText(object, "MISS", 28, theme::kMuted); });

@@ -18,6 +18,12 @@ public:
     /// or of two enemies at once, land on one spot, and numbers piled there read as none.
     static Vec2 ClearSpot(Vec2 wanted);
 
+    /// At most this many texts float at once: a flurry on a crowd shows its latest blows, which a hundred numbers
+    /// would bury, and their pool stays small.
+    static constexpr size_t kMostShown = 60;
+    /// Hides the oldest text that floats on its own once `kMostShown` do, to make room for a new one.
+    static void MakeRoom();
+
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

@@ -112,6 +112,7 @@ void ShowDamageNumber(Vec2 hitPoint, float damage, bool isCrit, Color tint) {
 
 Object& ShowFloatingText(Vec2 hitPoint, EffectType type) {
     const Vec2 offset{Scatter(), Rng().Range(kTextRiseMin, kTextRiseMax)};
+    DamageText::MakeRoom();
     return EffectPooler::ins->GetObject(type, DamageText::ClearSpot(hitPoint + offset));
 }
 

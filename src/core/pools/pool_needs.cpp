@@ -16,6 +16,12 @@ constexpr float kHeadroom = 1.5f;
 // A hero's members that hold, key by key, its share for each enemy on the field, and the most enemies it faced.
 constexpr std::string_view kPerFoe = "perFoe", kFoes = "foes";
 
+/// Set by `BoundFieldPool`.
+std::map<std::string, int, std::less<>>& Bounds() {
+    static std::map<std::string, int, std::less<>> bounds;
+    return bounds;
+}
+
 void Fill(std::string_view name, int count) {
     if (const auto key = ParseEnum<EffectType>(name)) return EffectPooler::ins->Fill(*key, count);
     if (const auto key = ParseEnum<EnemyObjType>(name)) return EnemyObjPooler::ins->Fill(*key, count);
@@ -76,7 +82,13 @@ void WarmFieldPools(const FightCast& cast) {
         for (const PoolNeeds::Need& need : PoolNeeds::Shipped().Of(fighter))
             wanted[need.key] += need.Against(cast.foesAtOnce) * onField;
     }
-    for (const auto& [key, count] : wanted) Fill(key, static_cast<int>(std::ceil(count * kHeadroom)));
+    for (const auto& [key, count] : wanted) {
+        const int warmed = static_cast<int>(std::ceil(count * kHeadroom));
+        const auto bound = Bounds().find(key);
+        Fill(key, bound == Bounds().end() ? warmed : std::min(warmed, bound->second));
+    }
 }
+
+void BoundFieldPool(std::string key, int most) { Bounds()[std::move(key)] = most; }
 
 }  // namespace ember

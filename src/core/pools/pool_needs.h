@@ -47,4 +47,8 @@ struct FightCast {
 /// missing objects are made, so a second fight of the same cast makes none.
 void WarmFieldPools(const FightCast& cast);
 
+/// For a key of which the game never has more than `most` out at once, however many fight: no pool of it is warmed
+/// past that.
+void BoundFieldPool(std::string key, int most);
+
 }  // namespace ember

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "battle/fighter/damage_text.h"
 #include "battle/fighter/hit_feedback.h"
+#include "core/pools/pool_needs.h"
 #include "engine/render/effect.h"
 #include "playtest/census.h"
 #include "support/game_test.h"
@@ -24,6 +26,29 @@ TEST_F(DamageTextTest, BlowsOnOneSpotStackTheirNumbersUntilTheyFade) {
 
     game.Wait(1);
     EXPECT_LE(ShowFloatingText(spot, EffectType::DamageTxt).Position().y, spot.y + kHighestRise + 1e-4f);
+}
+
+TEST_F(DamageTextTest, AFlurryShowsItsLatestNumbersAndTheirPoolIsNotWarmedPastThem) {
+    EnterArena();
+    const auto numbers = [](bool showing) {
+        int count = 0;
+        ForEachObject([&](Object& object) {
+            count += object.name == "DamageTxt" && (!showing || object.IsActive()) && !object.Parent();
+        });
+        return count;
+    };
+    std::vector<Object*> shown;
+    for (int blow = 0; blow < 100; ++blow)
+        shown.push_back(&ShowFloatingText({blow * 0.8f - 40, 0}, EffectType::DamageTxt));
+    EXPECT_EQ(numbers(true), static_cast<int>(DamageText::kMostShown));
+    EXPECT_TRUE(shown.back()->IsActive()) << "the latest blow shows";
+
+    // Three hundred foes at once would want far more numbers than can float.
+    FightCast crowd;
+    crowd.fighters = {{"E6", 300}};
+    crowd.foesAtOnce = 300;
+    WarmFieldPools(crowd);
+    EXPECT_LE(numbers(false), static_cast<int>(DamageText::kMostShown) + 1);
 }
 
 TEST_F(DamageTextTest, BlowsOfOneKindOnOneSpotShareASparkButEachShowsItsNumber) {
