@@ -13,10 +13,6 @@ constexpr int kBlockHeight = 400;
 /// Lines drawn within this many frames are still on screen.
 constexpr int kThrashingFrames = 2;
 
-}  // namespace
-
-namespace {
-
 bool Inside(const Region& region, const Region& room) {
     return region.texture == room.texture && room.area.Contains(region.area.x, region.area.y);
 }

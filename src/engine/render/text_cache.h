@@ -45,7 +45,7 @@ private:
     };
 
     Region Claim(int width, int height);
-    /// Tells the store that the block holding `line` is on screen.
+    /// Marks the block holding `line` as drawn from in this frame, and tells the store it is on screen.
     void Drawing(const Region& line);
     /// Empties the block drawn from longest ago and returns it, unless every block is still on screen.
     Block* EmptyStalest();
