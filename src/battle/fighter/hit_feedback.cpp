@@ -19,14 +19,14 @@ float Scatter() { return Rng().Range(-kScatter, kScatter); }
 
 /// Blows of one kind that land on one spot within a few frames share its mark. On a crowd dozens of them would
 /// otherwise pile their glows on one another, which costs the frame much and shows nothing more. For the same reason
-/// a kind shows no more than a dozen marks at once: a sweep through a crowd marks a dozen foes, and the rest of them
-/// still take its blow and show its number.
+/// a kind shows no more than eight marks at once: a sweep through a crowd marks eight foes, and the rest of them still
+/// take its blow and show its number. Past eight, a sweep's sparks are one glare over the foes they strike.
 class SharedMarks : public System {
 public:
     static constexpr uint64_t kFrames = 6;
     static constexpr float kReach = 0.6f;
     static constexpr uint64_t kShowingFrames = 18;  // About as long as a spark's glow lasts.
-    static constexpr int kMostShowing = 12;
+    static constexpr int kMostShowing = 8;
 
     /// Whether a new mark is wanted there, and if so it is counted as shown.
     bool Wants(std::string_view kind, Vec2 at) {

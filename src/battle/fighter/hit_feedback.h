@@ -14,7 +14,7 @@ class Effect;
 class Object;
 
 /// Whether a blow's mark of this kind, a spark or a cut, is wanted at `at`: blows of one kind that land on one spot
-/// within a few frames share one, and a kind shows a dozen at most. `kind` must last, as a name written in the code or
+/// within a few frames share one, and a kind shows eight at most. `kind` must last, as a name written in the code or
 /// an enumeration's does.
 bool FirstMarkOnSpot(std::string_view kind, Vec2 at);
 /// The effect brings its sound; without one there is a plain thud. Blows on one spot share it, as above.

@@ -1,5 +1,7 @@
 #include "engine/render/batch.h"
 
+#include <SDL_video.h>
+
 #include <array>
 #include <cmath>
 
@@ -54,6 +56,16 @@ SDL_BlendMode PremultipliedBlend() {
 
 }  // namespace
 
+// The renderers that the game takes are all OpenGL, and their context is current whenever the renderer draws.
+Batch::Batch(SDL_Renderer* renderer)
+    : renderer_(renderer), flushDriver_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) {}
+
+void Batch::StartFrame(float screenArea) {
+    drawCalls = triangles = 0;
+    pixelsCovered = sentAt_ = 0;
+    sendEvery_ = screenArea;
+}
+
 void Batch::Use(Texture* texture, bool opaque) {
     if (texture != texture_ || opaque != opaque_) Flush();
     texture_ = texture;
@@ -68,11 +80,12 @@ void Batch::Add(std::span<const SDL_Vertex> vertices, std::span<const std::uint1
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             pixelsCovered += AreaOf(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
         }
-        return;
+    } else {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            AddClipped(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip);
+        }
     }
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        AddClipped(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], clip);
-    }
+    SendIfDue();
 }
 
 void Batch::AddClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& clip) {
@@ -85,6 +98,14 @@ void Batch::AddClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
         indices_.insert(indices_.end(), {first, first + last - 1, first + last});
         pixelsCovered += AreaOf(polygon.corners[0], polygon.corners[last - 1], polygon.corners[last]);
     }
+}
+
+void Batch::SendIfDue() {
+    if (pixelsCovered - sentAt_ < sendEvery_ || !flushDriver_) return;
+    sentAt_ = pixelsCovered;
+    Flush();
+    SDL_RenderFlush(renderer_);
+    flushDriver_();
 }
 
 void Batch::Flush() {

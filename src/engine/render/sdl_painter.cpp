@@ -83,8 +83,7 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     const Vec2 scale = viewport.Size() / designSize;
     designToPixels_ = Affine::From(viewport.Center(), 0, {scale.x, -scale.y});
     state_ = {.unit = kPixelsPerUnit, .clip = Rect::Centered({0, 0}, designSize)};
-    batch_.drawCalls = batch_.triangles = 0;
-    batch_.pixelsCovered = 0;
+    batch_.StartFrame(viewport.Size().x * viewport.Size().y);
     store_.atlasLoads = store_.texelsUnpacked = text_.linesSet = 0;
 
     draw(*this);

@@ -97,7 +97,14 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
         if (!placed->second.halved || shownScale <= halvedDensity * kHalvedIsBlurred) return placed->second.region;
     }
 
-    const bool halve = CanHalve(picture) && shownScale <= halvedDensity * kHalvedIsSharp;
+    const bool wasHalved = halved_.contains(&picture);
+    const bool halve =
+        CanHalve(picture) && shownScale <= halvedDensity * (wasHalved ? kHalvedIsBlurred : kHalvedIsSharp);
+    if (halve) {
+        halved_.insert(&picture);
+    } else {
+        halved_.erase(&picture);
+    }
     const int width = halve ? (picture.width + 1) / 2 : picture.width;
     const int height = halve ? (picture.height + 1) / 2 : picture.height;
     const auto [page, area] = Place(width + 2 * kPictureGutter, height + 2 * kPictureGutter);

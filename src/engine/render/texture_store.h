@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -65,7 +66,9 @@ struct Region {
 ///
 /// The bake gives a picture twice the texels of its design size, for large screens and close-ups. Where it is shown
 /// at no more than half of them, it is kept halved each way: a quarter of the room, and no shimmer from skipping
-/// texels. Shown much larger later, it is unpacked again whole.
+/// texels. Shown much larger later, it is unpacked again whole. Unpacked again after its part was emptied, it stays
+/// halved unless it is shown that much larger: a popup's picture, first seen as the popup eases in, would otherwise
+/// come back in four times its room.
 class TextureStore {
 public:
     /// Every page is white here, so plain shapes never force a change of texture.
@@ -142,6 +145,8 @@ private:
     std::unordered_map<const Atlas*, std::string> packed_;
     std::unordered_map<const Picture*, Placed> regions_;
     std::unordered_map<const Picture*, Contour> contours_;
+    /// Pictures last unpacked halved, whether or not they are still in a page.
+    std::unordered_set<const Picture*> halved_;
     std::vector<Room> rooms_;
     long frame_ = 0;
     size_t lastPlaced_ = 0;      // The part that `Place` took room from last.

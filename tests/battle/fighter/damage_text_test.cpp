@@ -71,17 +71,17 @@ TEST_F(DamageTextTest, BlowsOfOneKindOnOneSpotShareASparkButEachShowsItsNumber) 
     ShowHitEffect(spot, EffectType::Yi_Impact, 1);
     EXPECT_EQ(sparksShowing(), before + 3) << "a later blow has a new spark";
 
-    // A sweep through a crowd marks a dozen foes at most, and marks again once those have faded.
+    // A sweep through a crowd marks eight foes at most, and marks again once those have faded.
     game.Wait(1);
     const auto sweep = [&] {
         for (int foe = 0; foe < 30; ++foe) ShowHitEffect({foe - 15.f, 0}, EffectType::Yi_Impact, 1);
     };
     const int calm = sparksShowing();
     sweep();
-    EXPECT_EQ(sparksShowing(), calm + 12);
+    EXPECT_EQ(sparksShowing(), calm + 8);
     game.Wait(1);
     sweep();
-    EXPECT_EQ(sparksShowing(), calm + 12);
+    EXPECT_EQ(sparksShowing(), calm + 8);
 }
 
 TEST_F(DamageTextTest, FightersFrozenOnOneSpotShareAnIceThatHoldsForTheLongestFreeze) {

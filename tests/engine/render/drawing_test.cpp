@@ -72,7 +72,7 @@ TEST_F(Drawing, TheWorldIsSortedAndSeenThroughTheCameraWhileOverlaysKeepTheirOrd
 
 TEST_F(Drawing, PicturesTextAndGlowsShareOneDrawCall) {
     const FrameStats stats = screen.Draw([](Painter& painter) {
-        painter.FillRect(Rect::Centered({0, 0}, {5000, 5000}), Color::Hex(kRed));
+        painter.FillRect(Rect::Centered({0, 0}, {1280, 480}), Color::Hex(kRed));
         painter.DrawPicture(FindPicture("effects/shapes#disc"), Affine::From({-300, 0}), {Color::Hex(kBlue)});
         painter.DrawText("Victory", {.outline = 3}, Affine::From({0, 200}));
         painter.DrawPicture(FindPicture("effects/shapes#disc"), Affine::From({300, 0}), {Color::Hex(kBlue), 1});
@@ -80,9 +80,24 @@ TEST_F(Drawing, PicturesTextAndGlowsShareOneDrawCall) {
     });
 
     EXPECT_EQ(stats.drawCalls, 1);
-    EXPECT_NEAR(stats.overdraw, 1.1, 0.1);
+    EXPECT_NEAR(stats.overdraw, 0.8, 0.1);
     EXPECT_EQ(At(-300, 0), kBlue);
     EXPECT_EQ(At(300, 0), kRed | kBlue);
+}
+
+TEST_F(Drawing, EachScreenOfAreaGoesOutAsItIsGathered) {
+    constexpr int kLayers = 7;
+    const FrameStats stats = screen.Draw([](Painter& painter) {
+        for (int layer = 0; layer < kLayers; ++layer) {
+            painter.FillRect(Rect::Centered({0, 0}, {1280, 360}), Color::Hex(layer % 2 ? kRed : kGreen).Faded(0.5f));
+        }
+        painter.DrawPicture(FindPicture("effects/shapes#disc"), Affine::From({-300, 0}), {Color::Hex(kBlue)});
+    });
+    EXPECT_EQ(stats.drawCalls, 4) << "three and a half screens, sent after each whole one and at the end";
+    EXPECT_NEAR(stats.overdraw, kLayers / 2.f, 0.1);
+    EXPECT_EQ(At(-300, 0), kBlue) << "what is drawn after a screen has gone out still lands on top";
+    EXPECT_EQ(At(0, 300), 0u);
+    EXPECT_NE(At(300, 0), 0u);
 }
 
 TEST_F(Drawing, TextIsAsWideAsMeasuredAndSurvivesTheCacheFillingUp) {
@@ -181,11 +196,14 @@ TEST_F(Drawing, AFullPageKeepsWhatIsStillOnScreen) {
     }
 }
 
+/// A renderer for a texture store of a test's own.
+struct StoreWindow : Offscreen {
+    using Display::Renderer;
+    StoreWindow() : Offscreen(64, 64) {}
+};
+
 TEST_F(Drawing, AClaimedRoomThatIsOnScreenOutlastsThePicturesAroundIt) {
-    struct Window : Offscreen {
-        using Display::Renderer;
-        using Offscreen::Offscreen;
-    } window(64, 64);
+    StoreWindow window;
     std::optional<Region> title;  // Text, say, that stays on screen.
     bool lost = false;
     TextureStore store(window.Renderer(), [&](const Region& emptied) {
@@ -241,6 +259,22 @@ TEST_F(Drawing, APictureShownSmallIsKeptHalvedUntilItIsShownLarge) {
         }
     }
     EXPECT_LT(worst, 48) << "halved, it looks as it did whole, in the same place";
+}
+
+TEST_F(Drawing, APictureHalvedBeforeIsHalvedAgainWhenItsPartWasEmptied) {
+    StoreWindow window;
+    TextureStore store(window.Renderer(), [](const Region&) {});
+    const Picture &coin = FindPicture("ui/icons#coin"), &gem = FindPicture("ui/icons#gem");
+    const auto halved = [](const Region& region, const Picture& picture) {
+        return region.area.width == (picture.width + 1) / 2;
+    };
+    // A popup's picture is first seen small as the popup eases in, and then settles a little larger.
+    ASSERT_TRUE(halved(store.Find(coin, 0.9f), coin));
+    store.StartOver({});
+    EXPECT_TRUE(halved(store.Find(coin, 1.2f), coin)) << "it comes back in a quarter of the room, as it was";
+    EXPECT_FALSE(halved(store.Find(gem, 1.2f), gem)) << "one first seen at that size is unpacked whole";
+    store.StartOver({});
+    EXPECT_FALSE(halved(store.Find(coin, 2), coin)) << "shown much larger, it is whole";
 }
 
 TEST_F(Drawing, ADamagedPictureStopsTheGameWithItsName) {
