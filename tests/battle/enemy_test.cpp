@@ -4,6 +4,7 @@
 #include "battle/enemy/enemy_setup.h"
 #include "battle/enemy/enemy_template.h"
 #include "battle/enemy/far_attack_ai.h"
+#include "battle/hero/player_manager.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "support/game_test.h"
@@ -208,18 +209,40 @@ TEST_F(EnemyTest, MarksBankRawDamageAndBurstOnce) {
     EXPECT_EQ(enemy.marks->imprint, 0);
 }
 
-TEST_F(EnemyTest, ARangedBrainBacksOffBeforeItShoots) {
+/// One that always backs off when the hero is near, and shoots from four to six units.
+Enemy& Archer(float x) {
     const auto build = [](Object& object) {
         AssembleEnemy(object.Add<Enemy>(), {"enemies/e1/e1_1"});
         object.Add<EnemyPlayAnimation>();
         object.Add<FarAttackAI>().percentMoveFarPlayer = 1;
     };
-    Enemy& archer = Instantiate("archer", build, {0.5f, 0}).Get<Enemy>();
+    Enemy& archer = Instantiate("archer", build, {x, 0}).Get<Enemy>();
     archer.Config(
         EnemyTemp{{.hp = 1, .speed = 0.7f, .minRangeNormalAttack = 4, .maxRangeNormalAttack = 6, .rangePlusSpeed = 8}});
+    return archer;
+}
+
+TEST_F(EnemyTest, ARangedBrainBacksOffBeforeItShoots) {
+    Enemy& archer = Archer(0.5f);
     ASSERT_TRUE(game.WaitFor([&] { return archer.status.isUsingSkill; }, 5));
     EXPECT_GT(archer.object.Position().x, 2);
     EXPECT_EQ(archer.Forward(), -1);
+}
+
+TEST_F(EnemyTest, ARangedBrainBacksOffNoFurtherThanTheEdgeOfTheField) {
+    // Past the edge the hero cannot follow, and the fight could not end.
+    const float edge = Resolution::Ins->maxSizeX;
+    PlayerManager::ins->p->WarpTo(edge - 1.5f);
+    Enemy& archer = Archer(edge - 1);
+    float farthest = 0;
+    ASSERT_TRUE(game.WaitFor(
+        [&] {
+            farthest = std::max(farthest, archer.object.Position().x);
+            return archer.status.isUsingSkill;
+        },
+        5))
+        << "backed up to the edge, it turns to fight";
+    EXPECT_LT(farthest, edge + 0.1f);
 }
 
 TEST_F(EnemyTest, AMiniBossCallsForHelpOnce) {

@@ -4,6 +4,7 @@
 #include "battle/fighter/health.h"
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
+#include "core/screen/resolution.h"
 
 namespace ember {
 namespace {
@@ -69,7 +70,13 @@ void EnemyAI::Face(float direction) {
 
 void EnemyAI::FaceTarget() { Face(TargetPosition().x - object.Position().x); }
 
+bool EnemyAI::IsAtEdgeGoing(float direction) const {
+    const float x = object.Position().x;
+    return std::abs(x) >= Resolution::Ins->maxSizeX && x * direction > 0;
+}
+
 void EnemyAI::Step(float velocity) {
+    if (IsAtEdgeGoing(velocity)) return;
     object.Move({velocity * DeltaTime(), 0});
     walkedInFrame_ = World::Current().Frame();
 }
@@ -176,7 +183,7 @@ void EnemyAI::OnFreezeState() {
         return;
     }
     timeFreezeCount -= DeltaTime();
-    if (directionFreeze == 0) return Stand();
+    if (directionFreeze == 0 || IsAtEdgeGoing(directionFreeze)) return Stand();
     Face(directionFreeze);
     if (!anim->IsPlaying(anim->walking)) anim->PlayWalking();
     Step(directionFreeze * kLoiterPace * enemy->status.moveSpeed);

@@ -16,7 +16,7 @@ void FarAttackAI::Init() {
 }
 
 void FarAttackAI::GetStateOnNearPlayer() {
-    if (Rng().Chance(percentMoveFarPlayer)) {
+    if (Rng().Chance(percentMoveFarPlayer) && !IsCornered()) {
         state = EnemyAIState::MoveFarPlayer;
     } else if (isCanAttack) {
         state = EnemyAIState::MoveToAttackRange;
@@ -39,17 +39,18 @@ void FarAttackAI::OnAttackState() {
 
     if (distance > max) {
         MoveToAttackRange();
-    } else if (!isSkill && distance <= kTooNear) {
+    } else if (!isSkill && distance <= kTooNear && !IsCornered()) {
         OnMoveFarPlayer();
     } else if (isCanAttack) {
         Attack();
-    } else if (distance < min - kCrowdedMargin) {
+    } else if (distance < min - kCrowdedMargin && !IsCornered()) {
         OnMoveFarPlayer();
     }
 }
 
 void FarAttackAI::OnMoveFarPlayer() {
-    if (timeToMoveFarPlayerCount_ > 0) {
+    // Backed up to the edge of the field, it has nowhere left to go and turns to fight.
+    if (timeToMoveFarPlayerCount_ > 0 && !IsCornered()) {
         timeToMoveFarPlayerCount_ -= DeltaTime();
         return Run(-Sign(distanceToPlayerX) * enemy->status.moveSpeed * (1 + enemy->speedPlus));
     }

@@ -4,7 +4,8 @@
 
 namespace ember {
 
-/// The brain of an enemy that shoots: it attacks from anywhere within its range and backs away from a near target.
+/// The brain of an enemy that shoots: it attacks from anywhere within its range and backs away from a near target,
+/// unless it has backed up to the edge of the field.
 class FarAttackAI final : public EnemyAI {
 public:
     float percentMoveFarPlayer = 0.2f;
@@ -18,6 +19,8 @@ protected:
     void OnMoveFarPlayer() override;
 
 private:
+    bool IsCornered() const { return IsAtEdgeGoing(-Sign(distanceToPlayerX)); }
+
     float timeToMoveFarPlayerCount_ = 0;
 };
 
