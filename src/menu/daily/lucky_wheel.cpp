@@ -4,7 +4,7 @@
 
 #include "core/screen/widgets.h"
 #include "menu/common/flourish.h"
-#include "menu/daily/change_button_im.h"
+#include "menu/daily/lamp_ring.h"
 #include "menu/daily/spin_rules.h"
 
 namespace ember {
@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kIdleBlink = 0.6f, kTurningBlink = 0.09f;
 constexpr float kSparksFade = 1.3f;
-constexpr float kIconRadius = 178, kCaptionRadius = 126;
+constexpr float kIconRadius = 178, kCaptionRadius = 126, kLampRadius = 250;
 constexpr float kPegContact = 9;  // For how many of the wheel's degrees a peg holds the pointer aside.
 constexpr float kPointerFlick = 26;
 
@@ -54,9 +54,8 @@ LuckyWheel::LuckyWheel(const Place& place) : Widget(place) {
 
     selected_ = AddImage(object, "selected", Place::Fill(), "ui/daily#selected");
     selected_->Hide();
-    lamps_ = AddImage(object, "lamps", Place::Fill()).object.Add<ChangeButtonIm>("ui/daily#lamps1", "ui/daily#lamps2");
-    lamps_->timeWaitChange = kIdleBlink;
-    lamps_->StartChangeIm();
+    lamps_ = AddWidget<LampRing>(object, "lamps", Place::Fill(), "ui/daily#bulb", kLampRadius, kDiameter);
+    lamps_->blinkSeconds = kIdleBlink;
 
     pointer_ = AddImage(object, "pointer", Place::Center({0, 262}, {120, 120}), "ui/daily#pointer");
     fx_ = AddAmbience(object, {0, 0}, "ui/daily#wheel_sparks");
@@ -74,13 +73,13 @@ void LuckyWheel::BeginTurn() {
     selected_->Hide();
     fx_->Show();
     fx_->FadeTo(1, 0);
-    lamps_->timeWaitChange = kTurningBlink;
-    lamps_->StartChangeIm();
+    lamps_->blinkSeconds = kTurningBlink;
+    lamps_->StartBlinking();
 }
 
 void LuckyWheel::EndTurn() {
     fx_->FadeTo(0, kSparksFade).OnComplete([this] { fx_->Hide(); });
-    lamps_->timeWaitChange = kIdleBlink;
+    lamps_->blinkSeconds = kIdleBlink;
 }
 
 void LuckyWheel::Celebrate() {

@@ -4,8 +4,8 @@
 
 namespace ember {
 
-class ChangeButtonIm;
 class Flourish;
+class LampRing;
 
 /// The wheel as it is seen: eight sectors in a rim of lamps, under a pointer that the pegs flick aside.
 class LuckyWheel final : public Widget {
@@ -28,7 +28,7 @@ private:
     Ref<Image> selected_, pointer_;
     Ref<Widget> fx_;
     Ref<Flourish> winFx_;
-    Ref<ChangeButtonIm> lamps_;
+    Ref<LampRing> lamps_;
 };
 
 }  // namespace ember
