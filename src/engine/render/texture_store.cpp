@@ -2,8 +2,9 @@
 
 #include <SDL_render.h>
 
+#include <exception>
+
 #include "engine/base/fatal.h"
-#include "engine/base/run_together.h"
 #include "engine/render/atlas.h"
 #include "engine/render/contour.h"
 #include "engine/render/texels.h"
@@ -44,45 +45,150 @@ void ToCardOrder(Bitmap& bitmap) {
 }
 
 /// Unpacking a screenful of pictures takes tens of milliseconds on one thread.
-constexpr unsigned kMostUnpackingThreads = 4;
-/// Pictures are made and written in turns of about this many texels (2 MiB).
-constexpr int kTexelsMadeTogether = 1 << 19;
+constexpr unsigned kMakingThreads = 4;
 
 }  // namespace
 
-Texture::Texture(SDL_Renderer* renderer, int width, int height)
+struct TexelMakers::Job {
+    enum class State { Queued, Making, Made };
+
+    int texels;
+    std::function<Bitmap()> make;
+    State state = State::Queued;
+    std::optional<Bitmap> made;
+    std::exception_ptr failure;
+};
+
+TexelMakers::TexelMakers() {
+    const unsigned count = std::min(kMakingThreads, std::max(1u, std::thread::hardware_concurrency()));
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Make(); });
+}
+
+TexelMakers::~TexelMakers() {
+    {
+        const std::scoped_lock held(lock_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    threads_.clear();
+}
+
+std::shared_ptr<TexelMakers::Job> TexelMakers::Start(int texels, std::function<Bitmap()> make) {
+    auto job = std::make_shared<Job>(texels, std::move(make));
+    {
+        const std::scoped_lock held(lock_);
+        queued_.push_back(job);
+    }
+    changed_.notify_one();
+    return job;
+}
+
+void TexelMakers::Make() {
+    std::unique_lock held(lock_);
+    for (;;) {
+        changed_.wait(held, [&] { return stopping_ || (!queued_.empty() && held_ < kMostHeld); });
+        if (stopping_) return;
+        const std::shared_ptr<Job> job = std::move(queued_.front());
+        queued_.pop_front();
+        Run(*job, held);
+    }
+}
+
+void TexelMakers::Run(Job& job, std::unique_lock<std::mutex>& held) {
+    job.state = Job::State::Making;
+    held_ += job.texels;
+    held.unlock();
+    try {
+        Bitmap made = job.make();
+        ToCardOrder(made);
+        job.made = std::move(made);
+    } catch (...) {
+        job.failure = std::current_exception();
+    }
+    job.make = {};
+    held.lock();
+    job.state = Job::State::Made;
+    changed_.notify_all();
+}
+
+Bitmap TexelMakers::Await(Job& job) {
+    std::unique_lock held(lock_);
+    if (job.state == Job::State::Queued) {
+        // The threads may all be busy, or held back by texels that another texture has yet to write.
+        std::erase_if(queued_, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
+        Run(job, held);
+    }
+    changed_.wait(held, [&] { return job.state == Job::State::Made; });
+    if (job.failure) std::rethrow_exception(job.failure);
+    Bitmap made = std::move(*job.made);
+    job.made.reset();
+    return made;
+}
+
+void TexelMakers::Release(Job& job) {
+    {
+        const std::scoped_lock held(lock_);
+        held_ -= job.texels;
+        job.texels = 0;
+    }
+    changed_.notify_all();
+}
+
+void TexelMakers::Drop(Job& job) {
+    {
+        std::unique_lock held(lock_);
+        if (job.state == Job::State::Queued) {
+            std::erase_if(queued_, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
+            return;
+        }
+        changed_.wait(held, [&] { return job.state == Job::State::Made; });
+        job.made.reset();
+    }
+    Release(job);
+}
+
+Texture::Texture(SDL_Renderer* renderer, TexelMakers& makers, int width, int height)
     : size(width, height),
+      makers_(makers),
       handle_(SDL_CreateTexture(renderer, kCardOrder, SDL_TEXTUREACCESS_STATIC, width, height), SDL_DestroyTexture) {
     if (!handle_) Fatal("cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
 }
 
-void Texture::Write(const PixelRect& area, Bitmap bitmap) { waiting_.push_back({area, {}, std::move(bitmap)}); }
+Texture::~Texture() {
+    for (Waiting& write : waiting_) {
+        if (write.making) makers_.Drop(*write.making);
+    }
+}
 
-void Texture::Write(const PixelRect& area, std::function<Bitmap()> make) {
-    waiting_.push_back({area, std::move(make), {}});
+void Texture::Write(const PixelRect& area, Bitmap bitmap) {
+    ToCardOrder(bitmap);
+    waiting_.push_back({area, std::move(bitmap), {}, {}});
+}
+
+void Texture::Write(const PixelRect& area, std::function<Bitmap()> make, std::function<void()> written) {
+    waiting_.push_back({area, {}, makers_.Start(area.width * area.height, std::move(make)), std::move(written)});
 }
 
 void Texture::Upload() {
-    // A fight's first frame unpacks a whole land; made all at once, its texels would double the game's memory.
-    for (auto first = waiting_.begin(); first != waiting_.end();) {
-        auto last = first;
-        for (int texels = 0; last != waiting_.end() && texels < kTexelsMadeTogether; ++last) {
-            texels += last->area.width * last->area.height;
+    while (!waiting_.empty()) {
+        Waiting& write = waiting_.front();
+        if (write.making) {
+            try {
+                write.made = makers_.Await(*write.making);
+            } catch (...) {
+                makers_.Release(*write.making);
+                waiting_.pop_front();
+                throw;
+            }
         }
-        const std::span<Waiting> chunk(first, last);
-        RunTogether(chunk.size(), kMostUnpackingThreads, [&](size_t i) {
-            if (!chunk[i].made) chunk[i].made = chunk[i].make();
-            ToCardOrder(*chunk[i].made);
-        });
-        for (Waiting& write : chunk) {
-            const SDL_Rect target{write.area.x, write.area.y, write.area.width, write.area.height};
-            SDL_UpdateTexture(Handle(), &target, write.made->Surface()->pixels, write.made->Surface()->pitch);
-            write.made.reset();
-        }
-        first = last;
+        const SDL_Rect target{write.area.x, write.area.y, write.area.width, write.area.height};
+        SDL_UpdateTexture(Handle(), &target, write.made->Surface()->pixels, write.made->Surface()->pitch);
+        if (write.making) makers_.Release(*write.making);
+        const std::function<void()> written = std::move(write.written);
+        waiting_.pop_front();
+        if (written) written();
     }
-    waiting_.clear();
 }
 
 TextureStore::TextureStore(SDL_Renderer* renderer, std::function<void(const Region& room)> beforeEmptying)
@@ -110,12 +216,17 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
     const auto [page, area] = Place(width + 2 * kPictureGutter, height + 2 * kPictureGutter);
     texelsUnpacked += picture.width * picture.height;
 
-    // The map keeps its elements where they are, so the contour can be written while others are added.
-    const auto [contour, untraced] = contours_.try_emplace(&picture);
-    Contour* const tracing = untraced ? &contour->second : nullptr;
-    page->Write(area, [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, tracing] {
-        return UnpackFor(picture, texels, halve, tracing);
-    });
+    // A picture is traced once, as it is first unpacked; until its texels are written it is drawn whole.
+    std::shared_ptr<Contour> traced;
+    if (contours_.try_emplace(&picture).second) traced = std::make_shared<Contour>();
+    page->Write(
+        area,
+        [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, traced] {
+            return UnpackFor(picture, texels, halve, traced.get());
+        },
+        [this, &picture, traced] {
+            if (traced) contours_[&picture] = std::move(*traced);
+        });
     return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, lastPlaced_, halve, frame_}).region;
 }
 
@@ -206,7 +317,7 @@ void TextureStore::StartOver(std::span<const Atlas* const> atlases) {
 }
 
 void TextureStore::OpenPage(int width, int height) {
-    Texture& page = *pages_.emplace_back(std::make_unique<Texture>(renderer_, width, height));
+    Texture& page = *pages_.emplace_back(std::make_unique<Texture>(renderer_, makers_, width, height));
     lastDrawn_ = nullptr;
     const size_t first = parts_.size();
     for (int y = 0; y < height; y += kPartHeight) {

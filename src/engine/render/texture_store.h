@@ -1,9 +1,13 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -21,18 +25,57 @@ namespace ember {
 struct Atlas;
 struct Picture;
 
+/// Makes pictures' texels on threads of their own from the moment they are asked for, so that they are ready, or
+/// nearly, when their texture is next drawn with. What is being made or waits to be written holds at most about
+/// `kMostHeld` texels: a fight's first frame unpacks a whole land, which made all at once would double the game's
+/// memory.
+class TexelMakers {
+public:
+    static constexpr int kMostHeld = 1 << 19;  // 2 MiB
+
+    struct Job;
+
+    TexelMakers();
+    ~TexelMakers();
+    TexelMakers(const TexelMakers&) = delete;
+    TexelMakers& operator=(const TexelMakers&) = delete;
+
+    std::shared_ptr<Job> Start(int texels, std::function<Bitmap()> make);
+    /// Its texels, made on this thread if no other has started on them. Throws what making them threw.
+    Bitmap Await(Job& job);
+    /// Its texels are no longer held: written, or not wanted.
+    void Release(Job& job);
+    /// Not wanted: never started, or waited for and dropped.
+    void Drop(Job& job);
+
+private:
+    void Make();
+    void Run(Job& job, std::unique_lock<std::mutex>& held);
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<std::shared_ptr<Job>> queued_;
+    int held_ = 0;
+    bool stopping_ = false;
+    std::vector<std::jthread> threads_;
+};
+
 /// Premultiplied pixels on the graphics card, written from bitmaps in the game's order.
 ///
 /// Changing a texture that drawing already queued in this frame makes the driver finish that drawing first, a stall
 /// for every picture that turns up in mid-frame. So writes wait until the texture is next drawn with, and go out
-/// together before it; those that must still be made are made side by side on several threads.
+/// together before it, in the order they were asked for; those that must still be made are made meanwhile.
 class Texture {
 public:
-    Texture(SDL_Renderer* renderer, int width, int height);
+    Texture(SDL_Renderer* renderer, TexelMakers& makers, int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     void Write(const PixelRect& area, Bitmap bitmap);
-    /// `make` runs on a thread of its own, once, before the texture is next drawn with, and must touch nothing shared.
-    void Write(const PixelRect& area, std::function<Bitmap()> make);
+    /// `make` runs on another thread, once, before the texture is next drawn with, and must touch nothing shared;
+    /// `written` runs here once the texels are on the card.
+    void Write(const PixelRect& area, std::function<Bitmap()> make, std::function<void()> written = {});
     /// Sends the waiting writes; call it before drawing with the texture.
     void Upload();
     SDL_Texture* Handle() const { return handle_.get(); }
@@ -42,12 +85,14 @@ public:
 private:
     struct Waiting {
         PixelRect area;
-        std::function<Bitmap()> make;
         std::optional<Bitmap> made;
+        std::shared_ptr<TexelMakers::Job> making;
+        std::function<void()> written;
     };
 
+    TexelMakers& makers_;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle_;
-    std::vector<Waiting> waiting_;
+    std::deque<Waiting> waiting_;
 };
 
 /// Where something that can be drawn is kept.
@@ -140,9 +185,11 @@ private:
 
     SDL_Renderer* renderer_;
     std::function<void(const Region& room)> beforeEmptying_;
+    // The pages go first, waiting for what is being made for them, which reads the packed texels.
+    std::unordered_map<const Atlas*, std::string> packed_;
+    TexelMakers makers_;
     std::vector<std::unique_ptr<Texture>> pages_;
     std::vector<Part> parts_;
-    std::unordered_map<const Atlas*, std::string> packed_;
     std::unordered_map<const Picture*, Placed> regions_;
     std::unordered_map<const Picture*, Contour> contours_;
     /// Pictures last unpacked halved, whether or not they are still in a page.

@@ -277,6 +277,17 @@ TEST_F(Drawing, APictureHalvedBeforeIsHalvedAgainWhenItsPartWasEmptied) {
     EXPECT_FALSE(halved(store.Find(coin, 2), coin)) << "shown much larger, it is whole";
 }
 
+TEST_F(Drawing, AStoreLetGoOfWhilePicturesAreBeingUnpackedForItWaitsForThem) {
+    StoreWindow window;
+    for (int round = 0; round < 3; ++round) {
+        TextureStore store(window.Renderer(), [](const Region&) {});
+        for (const Atlas* atlas : AtlasesStartingWith({"lands/"})) {
+            for (const Picture& picture : atlas->pictures) store.Find(picture, 1);
+        }
+        // Gone as the lands' large pictures are unpacked from the texels it holds.
+    }
+}
+
 TEST_F(Drawing, ADamagedPictureStopsTheGameWithItsName) {
     Picture damaged = FindPicture("ui/icons#coin");
     damaged.byteCount /= 2;
