@@ -27,7 +27,19 @@ struct Band {
 
 }  // namespace
 
-Bitmap Unpack(const Picture& picture, std::string_view texels) {
+namespace {
+
+void SwapRedAndBlue(std::span<std::uint32_t> texels) {
+    for (std::uint32_t& texel : texels) texel = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+}
+
+}  // namespace
+
+void SwapRedAndBlue(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y) SwapRedAndBlue(bitmap.Row(y));
+}
+
+Bitmap Unpack(const Picture& picture, std::string_view texels, TexelOrder order) {
     Bitmap bitmap = Bitmap::Unset(picture.width + 2 * kPictureGutter, picture.height + 2 * kPictureGutter);
     const auto damaged = [&] { Fatal("{}.texels: the picture {} is damaged", picture.atlas->name, picture.name); };
     auto* const unpacked = reinterpret_cast<std::byte*>(bitmap.Row(0).data());
@@ -51,6 +63,10 @@ Bitmap Unpack(const Picture& picture, std::string_view texels) {
         if (ZSTD_decompress(unpacked + band.firstByte, band.byteCount, band.packed.data(), band.packed.size()) !=
             band.byteCount) {
             damaged();
+        }
+        // While the band is still in the cache.
+        if (order == TexelOrder::RedFirst) {
+            SwapRedAndBlue({reinterpret_cast<std::uint32_t*>(unpacked + band.firstByte), band.byteCount / 4});
         }
     });
     return bitmap;

@@ -35,15 +35,6 @@ bool CanHalve(const Picture& picture) { return std::min(picture.width, picture.h
 /// the thread that hands them over: 6 ms for a page's map.
 constexpr Uint32 kCardOrder = SDL_PIXELFORMAT_ABGR8888;
 
-/// From the game's 0xAARRGGBB to the card's 0xAABBGGRR.
-void ToCardOrder(Bitmap& bitmap) {
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (std::uint32_t& texel : bitmap.Row(y)) {
-            texel = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
-        }
-    }
-}
-
 /// Unpacking a screenful of pictures takes tens of milliseconds on one thread.
 constexpr unsigned kMakingThreads = 4;
 
@@ -99,9 +90,7 @@ void TexelMakers::Run(Job& job, std::unique_lock<std::mutex>& held) {
     held_ += job.texels;
     held.unlock();
     try {
-        Bitmap made = job.make();
-        ToCardOrder(made);
-        job.made = std::move(made);
+        job.made = job.make();
     } catch (...) {
         job.failure = std::current_exception();
     }
@@ -162,7 +151,7 @@ Texture::~Texture() {
 }
 
 void Texture::Write(const PixelRect& area, Bitmap bitmap) {
-    ToCardOrder(bitmap);
+    SwapRedAndBlue(bitmap);
     waiting_.push_back({area, std::move(bitmap), {}, {}});
 }
 
@@ -236,7 +225,7 @@ const Contour& TextureStore::ContourOf(const Picture& picture, float shownScale)
 }
 
 Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, bool halve, Contour* contour) {
-    Bitmap framed = Unpack(picture, texels);
+    Bitmap framed = Unpack(picture, texels, TexelOrder::RedFirst);
     if (contour) *contour = TraceContour(framed, {kPictureGutter, kPictureGutter, picture.width, picture.height});
     return halve ? Halve(framed) : std::move(framed);
 }

@@ -60,7 +60,7 @@ private:
     std::vector<std::jthread> threads_;
 };
 
-/// Premultiplied pixels on the graphics card, written from bitmaps in the game's order.
+/// Premultiplied pixels on the graphics card, which holds them red first.
 ///
 /// Changing a texture that drawing already queued in this frame makes the driver finish that drawing first, a stall
 /// for every picture that turns up in mid-frame. So writes wait until the texture is next drawn with, and go out
@@ -72,9 +72,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// Texels in the game's order.
     void Write(const PixelRect& area, Bitmap bitmap);
-    /// `make` runs on another thread, once, before the texture is next drawn with, and must touch nothing shared;
-    /// `written` runs here once the texels are on the card.
+    /// `make` runs on another thread, once, before the texture is next drawn with, must touch nothing shared, and
+    /// returns texels red first; `written` runs here once they are on the card.
     void Write(const PixelRect& area, std::function<Bitmap()> make, std::function<void()> written = {});
     /// Sends the waiting writes; call it before drawing with the texture.
     void Upload();

@@ -44,6 +44,14 @@ TEST(Atlas, ALargePictureIsPackedInBandsThatUnpackInTheirPlaces) {
                                        std::span(whole).subspan(size_t(y) * unpacked.Width(), unpacked.Width())))
             << "row " << y;
     }
+
+    // For a texture, every band has its red and blue swapped as it is unpacked.
+    Bitmap redFirst = Unpack(sky, texels, TexelOrder::RedFirst);
+    EXPECT_NE(redFirst.Row(1)[1], unpacked.Row(1)[1]) << "a sky of grey would show nothing";
+    SwapRedAndBlue(redFirst);
+    for (int y = 0; y < unpacked.Height(); ++y) {
+        ASSERT_TRUE(std::ranges::equal(redFirst.Row(y), unpacked.Row(y))) << "row " << y;
+    }
 }
 
 }  // namespace
