@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/base/run_together.h"
+
 namespace ember {
 namespace {
 
@@ -10,6 +12,10 @@ constexpr int kBandWidth = 24;
 constexpr int kFewestBands = 8;
 constexpr int kMostBands = 32;
 constexpr float kWorthwhileShare = 0.88f;
+
+/// The posts of a larger picture are found on several threads.
+constexpr int kTexelsTracedAlone = 1 << 18;
+constexpr unsigned kMostThreads = 4;
 
 /// Filtering spreads a texel this far.
 constexpr int kBleed = 2;
@@ -114,13 +120,15 @@ float Contour::Share() const {
 
 Contour TraceContour(const Bitmap& bitmap, const PixelRect& area) {
     const int bands = std::clamp(area.width / kBandWidth, kFewestBands, kMostBands);
-    std::vector<Post> posts;
-    std::vector<char> painted;
-    for (int post = 0; post <= bands; ++post) {
+    std::vector<Post> posts(bands + 1);
+    const bool large = area.width * area.height > kTexelsTracedAlone;
+    RunTogether(posts.size(), large ? kMostThreads : 1, [&](size_t i) {
         // A post spans all that is painted in the bands on both its sides, so no edge between two posts cuts any off.
-        posts.push_back(PostOver(bitmap, area, std::max(area.width * (post - 1) / bands - kBleed, 0),
-                                 std::min(area.width * (post + 1) / bands + kBleed, area.width), painted));
-    }
+        const int post = static_cast<int>(i);
+        std::vector<char> painted;
+        posts[i] = PostOver(bitmap, area, std::max(area.width * (post - 1) / bands - kBleed, 0),
+                            std::min(area.width * (post + 1) / bands + kBleed, area.width), painted);
+    });
     const bool holes = std::ranges::any_of(posts, &Post::Hollow) && JoinHalves(posts);
     Contour contour = Build(posts, area.height, holes);
     return contour.Share() < kWorthwhileShare ? contour : Contour{};

@@ -18,6 +18,8 @@ namespace {
 
 /// A large picture spreads its bands over this many threads.
 constexpr unsigned kMostBandThreads = 4;
+/// Halving fewer texels than this on a thread of its own costs more than it saves.
+constexpr int kTexelsHalvedTogether = 1 << 16;
 
 /// Rows of a picture packed on their own.
 struct Band {
@@ -93,15 +95,21 @@ Bitmap Halve(const Bitmap& framed) {
     const int halfWidth = (width + 1) / 2, halfHeight = (height + 1) / 2;
     Bitmap halved = Bitmap::Unset(halfWidth + 2 * g, halfHeight + 2 * g);
 
-    for (int y = 0; y < halfHeight; ++y) {
-        const std::uint32_t* top = framed.Row(2 * y + g).data() + g;
-        const std::uint32_t* bottom = framed.Row(std::min(2 * y + 1, height - 1) + g).data() + g;
-        std::uint32_t* row = halved.Row(y + g).data() + g;
-        for (int x = 0; x < halfWidth; ++x) {
-            const int left = 2 * x, right = std::min(left + 1, width - 1);
-            row[x] = MeanOf(top[left], top[right], bottom[left], bottom[right]);
+    // A large picture is halved in bands of rows side by side.
+    const int bands = std::clamp(halfWidth * halfHeight / kTexelsHalvedTogether, 1, static_cast<int>(kMostBandThreads));
+    RunTogether(bands, kMostBandThreads, [&](size_t band) {
+        const int first = halfHeight * static_cast<int>(band) / bands;
+        const int last = halfHeight * static_cast<int>(band + 1) / bands;
+        for (int y = first; y < last; ++y) {
+            const std::uint32_t* top = framed.Row(2 * y + g).data() + g;
+            const std::uint32_t* bottom = framed.Row(std::min(2 * y + 1, height - 1) + g).data() + g;
+            std::uint32_t* row = halved.Row(y + g).data() + g;
+            for (int x = 0; x < halfWidth; ++x) {
+                const int left = 2 * x, right = std::min(left + 1, width - 1);
+                row[x] = MeanOf(top[left], top[right], bottom[left], bottom[right]);
+            }
         }
-    }
+    });
     // The gutter repeats the edge, as the bake's does.
     for (int y = g; y < halfHeight + g; ++y) {
         const std::span<std::uint32_t> row = halved.Row(y);

@@ -77,4 +77,29 @@ TEST(Texels, HalvingAveragesFourTexelsAndRepeatsTheEdgeIntoTheGutter) {
     for (const int y : {0, 2}) EXPECT_TRUE(std::ranges::equal(halved.Row(y), middle)) << y;
 }
 
+TEST(Texels, ALargePictureIsHalvedAlikeInEveryBandOfRows) {
+    // Large enough to be halved on several threads, each texel different, and an odd number of rows.
+    constexpr int kWidth = 700, kHeight = 601;
+    Bitmap framed(kWidth + 2 * kPictureGutter, kHeight + 2 * kPictureGutter);
+    for (int y = 0; y < framed.Height(); ++y) {
+        for (int x = 0; x < framed.Width(); ++x) framed.Row(y)[x] = 0xff000000u | (x * 7 + y * 13) % 0xffffff;
+    }
+    const auto channel = [](uint32_t texel, int shift) { return texel >> shift & 0xff; };
+    const Bitmap halved = Halve(framed);
+    for (int y = 0; y < (kHeight + 1) / 2; ++y) {
+        const int top = 2 * y + kPictureGutter, bottom = std::min(2 * y + 1, kHeight - 1) + kPictureGutter;
+        for (int x = 0; x < kWidth / 2; ++x) {
+            const int left = 2 * x + kPictureGutter;
+            const uint32_t four[] = {framed.Row(top)[left], framed.Row(top)[left + 1], framed.Row(bottom)[left],
+                                     framed.Row(bottom)[left + 1]};
+            for (const int shift : {0, 8, 16}) {
+                uint32_t sum = 2;
+                for (const uint32_t texel : four) sum += channel(texel, shift);
+                ASSERT_EQ(channel(halved.Row(y + kPictureGutter)[x + kPictureGutter], shift), sum / 4)
+                    << "row " << y << ", column " << x;
+            }
+        }
+    }
+}
+
 }  // namespace ember
