@@ -27,10 +27,6 @@ struct Band {
     size_t firstByte, byteCount;  // Unpacked.
 };
 
-}  // namespace
-
-namespace {
-
 void SwapRedAndBlue(std::span<std::uint32_t> texels) {
     for (std::uint32_t& texel : texels) texel = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
 }

@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kIdleBlink = 0.6f, kTurningBlink = 0.09f;
 constexpr float kSparksFade = 1.3f;
-constexpr float kIconRadius = 178, kCaptionRadius = 126, kLampRadius = 250;
-constexpr float kPegContact = 9;  // For how many of the wheel's degrees a peg holds the pointer aside.
+constexpr float kIconRadius = 178, kCaptionRadius = 126;
+constexpr float kLampRadius = 250;  // On the sockets of the rim's picture.
+constexpr float kPegContact = 9;    // For how many of the wheel's degrees a peg holds the pointer aside.
 constexpr float kPointerFlick = 26;
 
 struct SectorFace {
