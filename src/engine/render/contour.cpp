@@ -1,7 +1,9 @@
 #include "engine/render/contour.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
+#include <tuple>
 
 #include "engine/base/run_together.h"
 
@@ -83,6 +85,104 @@ bool JoinHalves(std::vector<Post>& posts) {
     return true;
 }
 
+/// The rows of one column that filtering may paint: from `top` to one short of `bottom`, none when they meet.
+struct Reach {
+    int top, bottom;
+
+    bool Clear() const { return top >= bottom; }
+};
+
+/// What each column of `area` paints, spread as far as filtering spreads a texel each way.
+std::vector<Reach> ColumnReaches(const Bitmap& bitmap, const PixelRect& area) {
+    const bool large = area.width * area.height > kTexelsTracedAlone;
+    const size_t strips = large ? kMostThreads : 1;
+    std::vector<std::vector<Reach>> found(strips, std::vector<Reach>(area.width, {area.height, 0}));
+    RunTogether(strips, kMostThreads, [&](size_t strip) {
+        std::vector<Reach>& reaches = found[strip];
+        const auto first = static_cast<int>(area.height * strip / strips);
+        const auto end = static_cast<int>(area.height * (strip + 1) / strips);
+        for (int y = first; y < end; ++y) {
+            const auto row = bitmap.Row(area.y + y).subspan(area.x, area.width);
+            for (int x = 0; x < area.width; ++x) {
+                if (IsClear(row[x])) continue;
+                reaches[x].top = std::min(reaches[x].top, y);
+                reaches[x].bottom = y + 1;
+            }
+        }
+    });
+    std::vector<Reach> spread(area.width, {area.height, 0});
+    for (int x = 0; x < area.width; ++x) {
+        for (const std::vector<Reach>& reaches : found) {
+            for (int from = std::max(x - kBleed, 0); from <= std::min(x + kBleed, area.width - 1); ++from) {
+                if (reaches[from].Clear()) continue;
+                spread[x].top = std::min(spread[x].top, std::max(reaches[from].top - kBleed, 0));
+                spread[x].bottom = std::max(spread[x].bottom, std::min(reaches[from].bottom + kBleed, area.height));
+            }
+        }
+    }
+    return spread;
+}
+
+/// Brings the tops and bottoms of the posts in to what is painted at their columns, then moves the two ends of each
+/// edge out together until the edge clears all that is painted under it. The posts had spanned both their bands,
+/// which leaves a round picture's outline little smaller than its square.
+void HugReaches(std::vector<Post>& posts, const std::vector<Reach>& reaches, int height) {
+    const auto bands = static_cast<float>(posts.size() - 1);
+    const auto width = static_cast<float>(reaches.size());
+    const auto columnOf = [&](float x) { return std::clamp(static_cast<int>(x), 0, static_cast<int>(width) - 1); };
+    std::vector<float> tops(posts.size()), bottoms(posts.size());
+    for (size_t i = 0; i < posts.size(); ++i) {
+        const Reach reach = reaches[columnOf(width * static_cast<float>(i) / bands)];
+        tops[i] = static_cast<float>(reach.top);
+        bottoms[i] = static_cast<float>(reach.bottom);
+    }
+    for (size_t band = 0; band + 1 < posts.size(); ++band) {
+        const float left = width * static_cast<float>(band) / bands;
+        const float right = width * static_cast<float>(band + 1) / bands;
+        float raise = 0, lower = 0;
+        auto highest = static_cast<float>(height), lowest = 0.f;
+        for (int x = columnOf(left); x < static_cast<int>(std::ceil(right)); ++x) {
+            const Reach reach = reaches[x];
+            if (reach.Clear()) continue;
+            highest = std::min(highest, static_cast<float>(reach.top));
+            lowest = std::max(lowest, static_cast<float>(reach.bottom));
+            for (const float at : {std::max(static_cast<float>(x), left), std::min(static_cast<float>(x + 1), right)}) {
+                const float along = (at - left) / (right - left);
+                raise = std::max(raise, std::lerp(tops[band], tops[band + 1], along) - static_cast<float>(reach.top));
+                lower = std::max(lower,
+                                 static_cast<float>(reach.bottom) - std::lerp(bottoms[band], bottoms[band + 1], along));
+            }
+        }
+        // An edge that would leave the picture lies flat at the band's reach instead, which also clears it.
+        for (auto [ends, by, limit] : {std::tuple{&tops, -raise, highest}, std::tuple{&bottoms, lower, lowest}}) {
+            std::vector<float>& end = *ends;
+            const bool inside = std::min(end[band], end[band + 1]) + by >= 0 &&
+                                std::max(end[band], end[band + 1]) + by <= static_cast<float>(height);
+            for (const size_t post : {band, band + 1}) {
+                if (inside) {
+                    end[post] += by;
+                } else {
+                    end[post] = ends == &tops ? std::min(end[post], limit) : std::max(end[post], limit);
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < posts.size(); ++i) {
+        Post& post = posts[i];
+        int top = std::clamp(static_cast<int>(std::floor(tops[i])), 0, height);
+        int bottom = std::clamp(static_cast<int>(std::ceil(bottoms[i])), 0, height);
+        // Where nothing is painted by a post, its ends may cross; meeting between them widens both edges.
+        if (top > bottom) top = bottom = (top + bottom) / 2;
+        if (post.Hollow()) {
+            top = std::min(top, post.holeTop);
+            bottom = std::max(bottom, post.holeBottom);
+        }
+        post.top = top;
+        post.bottom = bottom;
+        if (!post.Hollow()) post.holeTop = post.holeBottom = top;
+    }
+}
+
 Contour Build(const std::vector<Post>& posts, int height, bool withHoles) {
     Contour contour;
     const auto bands = static_cast<float>(posts.size() - 1);
@@ -129,6 +229,7 @@ Contour TraceContour(const Bitmap& bitmap, const PixelRect& area) {
         posts[i] = PostOver(bitmap, area, std::max(area.width * (post - 1) / bands - kBleed, 0),
                             std::min(area.width * (post + 1) / bands + kBleed, area.width), painted);
     });
+    HugReaches(posts, ColumnReaches(bitmap, area), area.height);
     const bool holes = std::ranges::any_of(posts, &Post::Hollow) && JoinHalves(posts);
     Contour contour = Build(posts, area.height, holes);
     return contour.Share() < kWorthwhileShare ? contour : Contour{};

@@ -21,11 +21,18 @@ Rect BoundsOf(const Rect& area, const Affine& transform) {
 }
 
 void Painter::DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) {
-    DrawQuad(&picture, picture.bounds, kWholePicture, placement, paint);
+    DrawTriangles(&picture, QuadCorners(picture.bounds, kWholePicture, placement), kQuadIndices, paint);
 }
 
 void Painter::DrawQuad(const Picture* picture, const Rect& area, const Rect& uv, const Affine& placement,
                        const Paint& paint) {
+    // A whole picture is a picture stretched to the area, which a painter may draw by its outline.
+    const Vec2 size = picture ? picture->Size() : Vec2{};
+    if (uv == kWholePicture && size.x > 0 && size.y > 0) {
+        const Vec2 stretch = area.Size() / size;
+        return DrawPicture(*picture, placement * Affine::From(area.min - picture->bounds.min * stretch, 0, stretch),
+                           paint);
+    }
     DrawTriangles(picture, QuadCorners(area, uv, placement), kQuadIndices, paint);
 }
 

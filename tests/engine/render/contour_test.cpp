@@ -33,6 +33,9 @@ bool Ring(Vec2 at) { return InRing(at, {0, 0}, 1, 0.8f); }
 bool FlatRing(Vec2 at) { return InRing(at * Vec2{1, 4}, {0, -3}, 1, 0.75f); }
 bool TwoRings(Vec2 at) { return InRing(at, {-0.4f, 0.5f}, 0.5f, 0.35f) || InRing(at, {0.4f, -0.5f}, 0.5f, 0.35f); }
 bool Hill(Vec2 at) { return at.y < 0.3f * std::sin(at.x * 5) - 0.2f; }
+bool Spikes(Vec2 at) {
+    return at.y < -0.6f || (std::fmod(at.x + 1, 0.11f) < 0.015f && at.y < 0.8f * std::sin(at.x * 3));
+}
 bool Bar(Vec2 at) { return std::abs(at.y) < 0.1f; }
 bool Square(Vec2) { return true; }
 
@@ -67,11 +70,12 @@ TEST(ContourTest, HugsWhatIsPaintedAndLeavesOpenTheHoleOfARing) {
         float mostShare;  // Of the whole picture; 0 when the contour would spare too little to be worth drawing.
     };
     const Case cases[] = {
-        {"disc", Disc, 0.87f},
-        {"ring", Ring, 0.5f},
+        {"disc", Disc, 0.82f},
+        {"ring", Ring, 0.45f},
         {"flat ring on the ground", FlatRing, 0.2f},
         {"two rings, one above the other", TwoRings, 0.6f},
-        {"hill under an empty sky", Hill, 0.5f},
+        {"hill under an empty sky", Hill, 0.45f},
+        {"thin spikes between the posts", Spikes, 0.7f},
         {"bar across the middle", Bar, 0.15f},
         {"full square", Square, 0},
     };

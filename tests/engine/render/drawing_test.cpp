@@ -317,6 +317,24 @@ TEST_F(Drawing, APictureWhollyUnderALaterCoverIsNotEvenUnpacked) {
     EXPECT_GT(drawUnder(Rect::Centered({40, 0}, {100, 100})), 0) << "a coin that shows at the edge is drawn";
 }
 
+TEST_F(Drawing, AWholePictureStretchedOverAnAreaIsFilledOnlyAboutWhatItPaints) {
+    const Picture& disc = FindPicture("effects/shapes#disc");
+    const Rect area = Rect::Centered({0, 0}, {400, 200});
+    const auto stretched = [&] {
+        return screen.Draw([&](Painter& painter) { painter.DrawQuad(&disc, area, kWholePicture, {}); });
+    };
+    stretched();  // The first sight of a picture starts to unpack it; its outline is found as it is.
+    const float rectangle = area.Size().x * area.Size().y / (1280 * 720);
+    EXPECT_LT(stretched().overdraw, 0.9f * rectangle);
+    EXPECT_NE(At(0, 0), 0u);
+    EXPECT_NE(At(150, 0), 0u) << "it is stretched to the whole area";
+    EXPECT_EQ(At(195, 95), 0u);
+
+    const Rect half{{0, 0}, {0.5f, 1}};
+    const float part = screen.Draw([&](Painter& painter) { painter.DrawQuad(&disc, area, half, {}); }).overdraw;
+    EXPECT_NEAR(part, rectangle, 1e-4) << "a part of a picture is drawn whole";
+}
+
 TEST(Skyline, FillsItsRoomWithoutOverlap) {
     const auto rect = [](const PixelRect& r) { return Rect{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; };
     const PixelRect room{10, 20, 300, 200};
