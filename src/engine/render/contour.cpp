@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
-#include <tuple>
 
 #include "engine/base/run_together.h"
 
@@ -124,8 +123,8 @@ std::vector<Reach> ColumnReaches(const Bitmap& bitmap, const PixelRect& area) {
 }
 
 /// Brings the tops and bottoms of the posts in to what is painted at their columns, then moves the two ends of each
-/// edge out together until the edge clears all that is painted under it. The posts had spanned both their bands,
-/// which leaves a round picture's outline little smaller than its square.
+/// edge out together until the edge clears all that is painted under it. Posts that spanned all that is painted in
+/// both their bands would leave a round picture's outline little smaller than its square.
 void HugReaches(std::vector<Post>& posts, const std::vector<Reach>& reaches, int height) {
     const auto bands = static_cast<float>(posts.size() - 1);
     const auto width = static_cast<float>(reaches.size());
@@ -154,18 +153,17 @@ void HugReaches(std::vector<Post>& posts, const std::vector<Reach>& reaches, int
             }
         }
         // An edge that would leave the picture lies flat at the band's reach instead, which also clears it.
-        for (auto [ends, by, limit] : {std::tuple{&tops, -raise, highest}, std::tuple{&bottoms, lower, lowest}}) {
-            std::vector<float>& end = *ends;
-            const bool inside = std::min(end[band], end[band + 1]) + by >= 0 &&
-                                std::max(end[band], end[band + 1]) + by <= static_cast<float>(height);
-            for (const size_t post : {band, band + 1}) {
-                if (inside) {
-                    end[post] += by;
-                } else {
-                    end[post] = ends == &tops ? std::min(end[post], limit) : std::max(end[post], limit);
-                }
+        const auto shift = [&](std::vector<float>& ends, float by, auto flatten) {
+            const float first = ends[band] + by, second = ends[band + 1] + by;
+            if (std::min(first, second) >= 0 && std::max(first, second) <= static_cast<float>(height)) {
+                ends[band] = first;
+                ends[band + 1] = second;
+                return;
             }
-        }
+            for (const size_t post : {band, band + 1}) ends[post] = flatten(ends[post]);
+        };
+        shift(tops, -raise, [&](float end) { return std::min(end, highest); });
+        shift(bottoms, lower, [&](float end) { return std::max(end, lowest); });
     }
     for (size_t i = 0; i < posts.size(); ++i) {
         Post& post = posts[i];
@@ -188,17 +186,25 @@ Contour Build(const std::vector<Post>& posts, int height, bool withHoles) {
     const auto bands = static_cast<float>(posts.size() - 1);
     for (size_t i = 0; i < posts.size(); ++i) {
         const Post& post = posts[i];
-        for (const int row : {post.top, post.holeTop, post.holeBottom, post.bottom}) {
+        const auto add = [&](int row) {
             contour.corners.push_back({static_cast<float>(i) / bands, 1 - static_cast<float>(row) / height});
+        };
+        add(post.top);
+        if (withHoles) {
+            add(post.holeTop);
+            add(post.holeBottom);
         }
+        add(post.bottom);
     }
     const auto quad = [&](size_t a, size_t b, size_t c, size_t d) {
         for (const size_t corner : {a, b, c, a, c, d}) contour.indices.push_back(static_cast<std::uint16_t>(corner));
     };
+    // The corners of a post run from its top down: top, then the hole's top and bottom if any, then bottom.
+    const size_t perPost = withHoles ? 4 : 2, last = perPost - 1;
     for (size_t i = 0; i + 1 < posts.size(); ++i) {
-        const size_t left = 4 * i, right = 4 * (i + 1);
+        const size_t left = perPost * i, right = perPost * (i + 1);
         if (!withHoles || (!posts[i].Hollow() && !posts[i + 1].Hollow())) {
-            quad(left, left + 3, right + 3, right);
+            quad(left, left + last, right + last, right);
         } else {
             quad(left, left + 1, right + 1, right);
             quad(left + 2, left + 3, right + 3, right + 2);

@@ -1,5 +1,6 @@
 #include "engine/render/sdl_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,8 +27,20 @@ SDL_Color Premultiplied(Color color, float additive) {
 
 float ScaleOf(const Affine& transform) { return std::max(Length(transform.x), Length(transform.y)); }
 
+/// Whether all of `vertices` lie between a sliced picture's borders along `axis`, where it stretches and is plain.
+bool AllInStretchingBand(const Picture& picture, std::span<const Vertex> vertices, int axis) {
+    const Slice& slice = picture.slice;
+    const float low = (axis == 0 ? slice.left : slice.bottom) / picture.Size()[axis];
+    const float high = 1 - (axis == 0 ? slice.right : slice.top) / picture.Size()[axis];
+    constexpr float kEdge = 1e-4f;
+    return std::ranges::all_of(vertices, [&](const Vertex& vertex) {
+        return vertex.uv[axis] >= low - kEdge && vertex.uv[axis] <= high + kEdge;
+    });
+}
+
 /// Screen pixels to one of the picture's design pixels, as the first triangle with an area shows it. Triangles that
-/// all fold their picture flat say nothing, and are taken to need every texel.
+/// all fold their picture flat say nothing, and are taken to need every texel. A sliced picture's edges and middle are
+/// stretched where they are plain, so the way they stretch does not count: its corners say how many texels it needs.
 float ShownScale(const Picture& picture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                  const Affine& toPixels) {
     constexpr float kFlat = 1e-6f;
@@ -37,7 +50,14 @@ float ShownScale(const Picture& picture, std::span<const Vertex> vertices, std::
         const Affine inPicture{(b.uv - a.uv) * picture.Size(), (c.uv - a.uv) * picture.Size()};
         if (std::abs(inPicture.Determinant()) < kFlat) continue;
         const Affine onScreen{toPixels.Vector(b.position - a.position), toPixels.Vector(c.position - a.position)};
-        return ScaleOf(onScreen * inPicture.Inverse());
+        const Affine shown = onScreen * inPicture.Inverse();
+        if (!picture.IsSliced()) return ScaleOf(shown);
+        float scale = 0;
+        for (const int axis : {0, 1}) {
+            if (!AllInStretchingBand(picture, vertices, axis))
+                scale = std::max(scale, Length(axis ? shown.y : shown.x));
+        }
+        return scale;
     }
     return kNeedsEveryTexel;
 }

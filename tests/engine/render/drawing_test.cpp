@@ -10,6 +10,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/stage.h"
 #include "engine/render/texture_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace ember {
 namespace {
@@ -333,6 +335,15 @@ TEST_F(Drawing, AWholePictureStretchedOverAnAreaIsFilledOnlyAboutWhatItPaints) {
     const Rect half{{0, 0}, {0.5f, 1}};
     const float part = screen.Draw([&](Painter& painter) { painter.DrawQuad(&disc, area, half, {}); }).overdraw;
     EXPECT_NEAR(part, rectangle, 1e-4) << "a part of a picture is drawn whole";
+}
+
+TEST_F(Drawing, ASlicedPictureStretchedFarIsUnpackedOnlyAsItsCornersNeed) {
+    const Picture& frame = FindPicture("ui/frames#window");
+    Widget& canvas = MakeCanvas(Instantiate("canvas"), 0);
+    AddWidget<Image>(canvas, "window", Place::Sized(1000, 600), "ui/frames#window");
+    // The corners are shown at a design pixel to a pixel, where the bake holds two texels: halved is sharp.
+    EXPECT_EQ(screen.Draw(DrawWorld).texelsUnpacked, frame.width * frame.height)
+        << "unpacked once, halved: its stretched edges and middle are plain, and do not ask for every texel";
 }
 
 TEST(Skyline, FillsItsRoomWithoutOverlap) {
