@@ -198,14 +198,19 @@ void SdlPainter::Submit(const Region& region, const Affine& toPixels, std::span<
     const Color tint = paint.tint.Faded(state_.alpha);
 
     converted_.clear();
+    bool changesAPixel = false;
     for (const Vertex& vertex : vertices) {
         const Vec2 position = toPixels.Point(vertex.position);
         // SDL refuses the whole batch if one coordinate strays outside the texture.
         const Vec2 uv = glm::clamp(uvOrigin + vertex.uv * uvScale, 0.f, 1.f);
-        converted_.push_back(
-            {{position.x, position.y}, Premultiplied(vertex.color * tint, paint.additive), {uv.x, uv.y}});
+        const SDL_Color color = Premultiplied(vertex.color * tint, paint.additive);
+        changesAPixel = changesAPixel || color.r || color.g || color.b || color.a;
+        converted_.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
     }
-    batch_.Use(region.texture, paint.opaque && tint.a >= 1);
+    // Blended with no colour at any corner, it would leave every pixel as it was: the last frames of a fade.
+    const bool opaque = paint.opaque && tint.a >= 1;
+    if (!changesAPixel && !opaque) return;
+    batch_.Use(region.texture, opaque);
     store_.Drew(region);
     const Rect clip = BoundsOf(*state_.clip, designToPixels_);
     if (covered_.empty()) return batch_.Add(converted_, indices, clip);

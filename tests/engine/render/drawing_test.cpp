@@ -346,6 +346,19 @@ TEST_F(Drawing, ASlicedPictureStretchedFarIsUnpackedOnlyAsItsCornersNeed) {
         << "unpacked once, halved: its stretched edges and middle are plain, and do not ask for every texel";
 }
 
+TEST_F(Drawing, ADrawTooFaintToChangeAPixelIsLeftOut) {
+    const auto washed = [&](float alpha) {
+        return screen.Draw([&](Painter& painter) {
+            painter.FillRect(Rect::Centered({0, 0}, {1280, 720}), Color::Hex(kRed));
+            painter.FillRect(Rect::Centered({0, 0}, {1280, 720}), Color::Hex(kBlue).Faded(alpha));
+        });
+    };
+    EXPECT_NEAR(washed(0.001f).overdraw, 1, 1e-4) << "under half a step of every channel, as a fade ends";
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_NEAR(washed(0.01f).overdraw, 2, 1e-4);
+    EXPECT_NE(At(0, 0), kRed) << "a faint wash that shows is drawn";
+}
+
 TEST(Skyline, FillsItsRoomWithoutOverlap) {
     const auto rect = [](const PixelRect& r) { return Rect{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; };
     const PixelRect room{10, 20, 300, 200};
