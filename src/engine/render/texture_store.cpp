@@ -220,7 +220,9 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
 }
 
 const Contour& TextureStore::ContourOf(const Picture& picture, float shownScale) {
-    if (!contours_.contains(&picture)) Find(picture, shownScale);
+    // Asked for every large picture in every frame: one look-up once it is known.
+    if (const auto known = contours_.find(&picture); known != contours_.end()) return known->second;
+    Find(picture, shownScale);
     return contours_[&picture];
 }
 
