@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 #include "engine/base/run_together.h"
@@ -12,7 +13,14 @@ namespace {
 constexpr int kBandWidth = 24;
 constexpr int kFewestBands = 8;
 constexpr int kMostBands = 32;
-constexpr float kWorthwhileShare = 0.88f;
+
+/// Along an edge inside an outline, every block is shaded twice; along its rim, half a block is shaded for nothing.
+/// Narrow bands can cost more than the clear pixels they spare.
+constexpr float kBlockSide = 4;
+constexpr float kRimCost = kBlockSide / 2, kSeamCost = kBlockSide;
+
+/// Hulls of so many sides: the fewer, the fewer triangles; the more, the closer they come.
+constexpr int kFewSides = 8, kManySides = 16;
 
 /// The posts of a larger picture are found on several threads.
 constexpr int kTexelsTracedAlone = 1 << 18;
@@ -181,7 +189,9 @@ void HugReaches(std::vector<Post>& posts, const std::vector<Reach>& reaches, int
     }
 }
 
-Contour Build(const std::vector<Post>& posts, int height, bool withHoles) {
+/// `texels` is the picture's width and height.
+Contour Build(const std::vector<Post>& posts, Vec2 texels, bool withHoles) {
+    const float height = texels.y;
     Contour contour;
     const auto bands = static_cast<float>(posts.size() - 1);
     for (size_t i = 0; i < posts.size(); ++i) {
@@ -196,7 +206,12 @@ Contour Build(const std::vector<Post>& posts, int height, bool withHoles) {
         }
         add(post.bottom);
     }
+    // A band's quad is cut along its shorter diagonal: the pixels along it are shaded twice.
     const auto quad = [&](size_t a, size_t b, size_t c, size_t d) {
+        const auto apart = [&](size_t from, size_t to) {
+            return Distance(contour.corners[from] * texels, contour.corners[to] * texels);
+        };
+        if (apart(b, d) < apart(a, c)) std::tie(a, b, c, d) = std::tuple{b, c, d, a};
         for (const size_t corner : {a, b, c, a, c, d}) contour.indices.push_back(static_cast<std::uint16_t>(corner));
     };
     // The corners of a post run from its top down: top, then the hole's top and bottom if any, then bottom.
@@ -213,6 +228,97 @@ Contour Build(const std::vector<Post>& posts, int height, bool withHoles) {
     return contour;
 }
 
+/// Cuts the convex outline `polygon`, whose corners run round it, into the triangles whose seams are the shortest in
+/// all, with `size` pixels to its whole width and height: every pixel along a seam is shaded twice.
+void Triangulate(Contour& polygon, Vec2 size) {
+    const size_t count = polygon.corners.size();
+    const auto chord = [&](size_t a, size_t b) {
+        const bool side = b == a + 1 || (a == 0 && b == count - 1);
+        return side ? 0.f : Distance(polygon.corners[a] * size, polygon.corners[b] * size);
+    };
+    // seams[a][b]: the least length of seams among the corners from a to b; `apex` the third corner of the triangle
+    // on the chord from a to b that has it.
+    std::vector<std::vector<float>> seams(count, std::vector<float>(count, 0));
+    std::vector<std::vector<size_t>> apex(count, std::vector<size_t>(count, 0));
+    for (size_t span = 2; span < count; ++span) {
+        for (size_t a = 0; a + span < count; ++a) {
+            const size_t b = a + span;
+            seams[a][b] = std::numeric_limits<float>::max();
+            for (size_t k = a + 1; k < b; ++k) {
+                const float length = seams[a][k] + seams[k][b] + chord(a, k) + chord(k, b);
+                if (length < seams[a][b]) std::tie(seams[a][b], apex[a][b]) = std::pair{length, k};
+            }
+        }
+    }
+    const auto cut = [&](const auto& self, size_t a, size_t b) -> void {
+        if (b < a + 2) return;
+        const size_t k = apex[a][b];
+        for (const size_t corner : {a, k, b}) polygon.indices.push_back(static_cast<std::uint16_t>(corner));
+        self(self, a, k);
+        self(self, k, b);
+    };
+    cut(cut, 0, count - 1);
+}
+
+/// The outline whose `sides` sides face evenly spaced ways round, each as close as it comes to what is painted: few
+/// triangles, for round and pointed shapes. Empty if nothing is painted.
+Contour Hull(const std::vector<Reach>& reaches, int height, int sides) {
+    std::vector<Vec2> facing(sides);
+    std::vector<float> reach(sides, std::numeric_limits<float>::lowest());
+    for (int i = 0; i < sides; ++i) {
+        facing[i] = Direction(360.f * static_cast<float>(i) / static_cast<float>(sides));
+    }
+    for (size_t column = 0; column < reaches.size(); ++column) {
+        if (reaches[column].Clear()) continue;
+        const auto x = static_cast<float>(column);
+        const auto high = static_cast<float>(reaches[column].top), low = static_cast<float>(reaches[column].bottom);
+        for (const Vec2 at : {Vec2{x, high}, Vec2{x + 1, high}, Vec2{x, low}, Vec2{x + 1, low}}) {
+            for (int i = 0; i < sides; ++i) reach[i] = std::max(reach[i], glm::dot(at, facing[i]));
+        }
+    }
+    if (reach[0] == std::numeric_limits<float>::lowest()) return {};
+
+    Contour hull;
+    const Vec2 size{static_cast<float>(reaches.size()), static_cast<float>(height)};
+    const auto add = [&](Vec2 uv) {
+        if (hull.corners.empty() || Distance(uv, hull.corners.back()) > 1e-6f) hull.corners.push_back(uv);
+    };
+    for (int i = 0; i < sides; ++i) {
+        // Where this side meets the next, in texels with rows running down.
+        const Vec2 a = facing[i], b = facing[(i + 1) % sides];
+        const float ra = reach[i], rb = reach[(i + 1) % sides], across = Cross(a, b);
+        const Vec2 corner = glm::clamp(Vec2{ra * b.y - rb * a.y, a.x * rb - b.x * ra} / across, Vec2(0), size);
+        add({corner.x / size.x, 1 - corner.y / size.y});
+    }
+    if (hull.corners.size() > 1 && Distance(hull.corners.back(), hull.corners.front()) <= 1e-6f) {
+        hull.corners.pop_back();
+    }
+    if (hull.corners.size() >= 3) Triangulate(hull, size);
+    return hull;
+}
+
+/// At the picture's own size, `size` pixels.
+Outlines::Way Priced(Contour outline, Vec2 size) {
+    if (outline.Empty()) return {{}, size.x * size.y, kRimCost * 2 * (size.x + size.y) + kSeamCost * Length(size)};
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> edges;
+    for (size_t i = 0; i + 2 < outline.indices.size(); i += 3) {
+        for (size_t side = 0; side < 3; ++side) {
+            const std::uint16_t a = outline.indices[i + side], b = outline.indices[i + (side + 1) % 3];
+            edges.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    }
+    std::ranges::sort(edges);
+    float wasted = 0;
+    for (size_t i = 0; i < edges.size();) {
+        const bool seam = i + 1 < edges.size() && edges[i + 1] == edges[i];
+        const auto [a, b] = edges[i];
+        wasted += (seam ? kSeamCost : kRimCost) * Length((outline.corners[a] - outline.corners[b]) * size);
+        i += seam ? 2 : 1;
+    }
+    const float area = outline.Share() * size.x * size.y;
+    return {std::move(outline), area, wasted};
+}
+
 }  // namespace
 
 float Contour::Share() const {
@@ -224,7 +330,17 @@ float Contour::Share() const {
     return area;
 }
 
-Contour TraceContour(const Bitmap& bitmap, const PixelRect& area) {
+const Contour& Outlines::Cheapest(float pixels) const {
+    static const Contour kWhole;
+    if (ways.empty()) return kWhole;
+    // Areas grow with the pixels each of the picture's own covers, edges with their side.
+    const auto cost = [side = std::sqrt(pixels), pixels](const Way& way) {
+        return way.area * pixels + way.edges * side;
+    };
+    return std::ranges::min_element(ways, {}, cost)->contour;
+}
+
+Outlines TraceOutlines(const Bitmap& bitmap, const PixelRect& area, Vec2 size) {
     const int bands = std::clamp(area.width / kBandWidth, kFewestBands, kMostBands);
     std::vector<Post> posts(bands + 1);
     const bool large = area.width * area.height > kTexelsTracedAlone;
@@ -235,10 +351,16 @@ Contour TraceContour(const Bitmap& bitmap, const PixelRect& area) {
         posts[i] = PostOver(bitmap, area, std::max(area.width * (post - 1) / bands - kBleed, 0),
                             std::min(area.width * (post + 1) / bands + kBleed, area.width), painted);
     });
-    HugReaches(posts, ColumnReaches(bitmap, area), area.height);
+    const std::vector<Reach> reaches = ColumnReaches(bitmap, area);
+    HugReaches(posts, reaches, area.height);
     const bool holes = std::ranges::any_of(posts, &Post::Hollow) && JoinHalves(posts);
-    Contour contour = Build(posts, area.height, holes);
-    return contour.Share() < kWorthwhileShare ? contour : Contour{};
+    Outlines outlines;
+    outlines.ways.push_back(Priced({}, size));
+    for (Contour outline : {Build(posts, {static_cast<float>(area.width), static_cast<float>(area.height)}, holes),
+                            Hull(reaches, area.height, kFewSides), Hull(reaches, area.height, kManySides)}) {
+        if (!outline.Empty()) outlines.ways.push_back(Priced(std::move(outline), size));
+    }
+    return outlines;
 }
 
 }  // namespace ember

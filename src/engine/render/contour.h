@@ -20,7 +20,24 @@ struct Contour {
     float Share() const;
 };
 
-/// Empty if the outline would spare few pixels.
-Contour TraceContour(const Bitmap& bitmap, const PixelRect& area);
+/// The ways to draw a picture: the whole rectangle, posts a band apart that hug what is painted, and an octagon of few
+/// triangles. The software renderer shades 4 by 4 blocks of pixels, and a block that an edge cuts is shaded whole for
+/// each triangle that touches it, so which way costs the least depends on how large the picture is shown.
+struct Outlines {
+    /// A way to draw, and what it costs to fill at the picture's own size, in pixels: its area, and what is shaded for
+    /// nothing along its edges.
+    struct Way {
+        Contour contour;  ///< Empty for the whole rectangle.
+        float area = 0, edges = 0;
+    };
+    std::vector<Way> ways;
+
+    /// Where each of the picture's own pixels covers `pixels` on screen. Empty for the whole rectangle, and before the
+    /// picture is traced.
+    const Contour& Cheapest(float pixels) const;
+};
+
+/// Of the texels `area` of `bitmap`, a picture whose own size is `size` pixels.
+Outlines TraceOutlines(const Bitmap& bitmap, const PixelRect& area, Vec2 size);
 
 }  // namespace ember

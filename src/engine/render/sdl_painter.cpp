@@ -135,10 +135,11 @@ void SdlPainter::DrawTriangles(const Picture* picture, std::span<const Vertex> v
 void SdlPainter::DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) {
     const Vec2 size = picture.Size();
     const bool large = std::abs((state_.view * placement).Determinant()) * size.x * size.y > kContourArea;
-    const float shownScale = ScaleOf(designToPixels_ * state_.view * placement);
+    const Affine shown = designToPixels_ * state_.view * placement;
     static const Contour kNone;
-    const Contour& contour =
-        large && Shows(BoundsOf(picture.bounds, placement)) ? store_.ContourOf(picture, shownScale) : kNone;
+    const Contour& contour = large && Shows(BoundsOf(picture.bounds, placement))
+                                 ? store_.OutlinesOf(picture, ScaleOf(shown)).Cheapest(std::abs(shown.Determinant()))
+                                 : kNone;
     if (contour.Empty()) return Painter::DrawPicture(picture, placement, paint);
 
     contour_.clear();

@@ -206,29 +206,32 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
     texelsUnpacked += picture.width * picture.height;
 
     // A picture is traced once, as it is first unpacked; until its texels are written it is drawn whole.
-    std::shared_ptr<Contour> traced;
-    if (contours_.try_emplace(&picture).second) traced = std::make_shared<Contour>();
+    std::shared_ptr<Outlines> traced;
+    if (outlines_.try_emplace(&picture).second) traced = std::make_shared<Outlines>();
     page->Write(
         area,
         [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, traced] {
             return UnpackFor(picture, texels, halve, traced.get());
         },
         [this, &picture, traced] {
-            if (traced) contours_[&picture] = std::move(*traced);
+            if (traced) outlines_[&picture] = std::move(*traced);
         });
     return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, lastPlaced_, halve, frame_}).region;
 }
 
-const Contour& TextureStore::ContourOf(const Picture& picture, float shownScale) {
+const Outlines& TextureStore::OutlinesOf(const Picture& picture, float shownScale) {
     // Asked for every large picture in every frame: one look-up once it is known.
-    if (const auto known = contours_.find(&picture); known != contours_.end()) return known->second;
+    if (const auto known = outlines_.find(&picture); known != outlines_.end()) return known->second;
     Find(picture, shownScale);
-    return contours_[&picture];
+    return outlines_[&picture];
 }
 
-Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, bool halve, Contour* contour) {
+Bitmap TextureStore::UnpackFor(const Picture& picture, std::string_view texels, bool halve, Outlines* outlines) {
     Bitmap framed = Unpack(picture, texels, TexelOrder::RedFirst);
-    if (contour) *contour = TraceContour(framed, {kPictureGutter, kPictureGutter, picture.width, picture.height});
+    if (outlines) {
+        *outlines =
+            TraceOutlines(framed, {kPictureGutter, kPictureGutter, picture.width, picture.height}, picture.Size());
+    }
     return halve ? Halve(framed) : std::move(framed);
 }
 

@@ -129,8 +129,8 @@ public:
     /// `shownScale` is the screen's pixels to one of the picture's design pixels where it is drawn now.
     Region Find(const Picture& picture, float shownScale);
 
-    /// See `TraceContour`.
-    const Contour& ContourOf(const Picture& picture, float shownScale);
+    /// See `TraceOutlines`. None until the picture's texels are written.
+    const Outlines& OutlinesOf(const Picture& picture, float shownScale);
 
     /// Room in a page, until the pages are next emptied.
     Region Claim(int width, int height);
@@ -181,8 +181,8 @@ private:
     void EmptyPart(Part& part);
     void EmptyPages();
     const std::string& TexelsOf(const Atlas& atlas);
-    /// Made on another thread: it reads only the picture and its atlas's texels, and writes only `contour`.
-    static Bitmap UnpackFor(const Picture& picture, std::string_view texels, bool halve, Contour* contour);
+    /// Made on another thread: it reads only the picture and its atlas's texels, and writes only `outlines`.
+    static Bitmap UnpackFor(const Picture& picture, std::string_view texels, bool halve, Outlines* outlines);
 
     SDL_Renderer* renderer_;
     std::function<void(const Region& room)> beforeEmptying_;
@@ -192,7 +192,7 @@ private:
     std::vector<std::unique_ptr<Texture>> pages_;
     std::vector<Part> parts_;
     std::unordered_map<const Picture*, Placed> regions_;
-    std::unordered_map<const Picture*, Contour> contours_;
+    std::unordered_map<const Picture*, Outlines> outlines_;
     /// Pictures last unpacked halved, whether or not they are still in a page.
     std::unordered_set<const Picture*> halved_;
     std::vector<Room> rooms_;

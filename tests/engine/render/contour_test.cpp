@@ -63,32 +63,42 @@ int Uncovered(const Bitmap& bitmap, const Contour& contour) {
     return missed;
 }
 
-TEST(ContourTest, HugsWhatIsPaintedAndLeavesOpenTheHoleOfARing) {
+TEST(ContourTest, HugsWhatIsPaintedWithFewTrianglesWhereItCanAndLeavesOpenTheHoleOfARing) {
     struct Case {
         const char* shape;
         bool (*inside)(Vec2);
-        float mostShare;  // Of the whole picture; 0 when the contour would spare too little to be worth drawing.
+        float mostShare;     // Of the whole picture; 0 when filling the whole rectangle costs the least.
+        size_t mostCorners;  // A round or pointed shape needs only a hull of a few sides.
     };
     const Case cases[] = {
-        {"disc", Disc, 0.82f},
-        {"ring", Ring, 0.45f},
-        {"flat ring on the ground", FlatRing, 0.2f},
-        {"two rings, one above the other", TwoRings, 0.6f},
-        {"hill under an empty sky", Hill, 0.45f},
-        {"thin spikes between the posts", Spikes, 0.7f},
-        {"bar across the middle", Bar, 0.15f},
-        {"full square", Square, 0},
+        {"disc", Disc, 0.83f, 16},
+        {"ring", Ring, 0.45f, 200},
+        {"flat ring on the ground", FlatRing, 0.2f, 200},
+        {"two rings, one above the other", TwoRings, 0.6f, 200},
+        {"hill under an empty sky", Hill, 0.52f, 200},
+        {"thin spikes between the posts", Spikes, 0.7f, 200},
+        {"bar across the middle", Bar, 0.15f, 8},
+        {"full square", Square, 0, 0},
     };
     for (const Case& c : cases) {
         const Bitmap bitmap = Painted(c.inside);
-        const Contour contour = TraceContour(bitmap, {kMargin, kMargin, kSize, kSize});
+        const Contour contour = TraceOutlines(bitmap, {kMargin, kMargin, kSize, kSize}, Vec2(kSize)).Cheapest(1);
         if (c.mostShare == 0) {
             EXPECT_TRUE(contour.Empty()) << c.shape;
             continue;
         }
         EXPECT_EQ(Uncovered(bitmap, contour), 0) << c.shape;
         EXPECT_LT(contour.Share(), c.mostShare) << c.shape;
+        EXPECT_LE(contour.corners.size(), c.mostCorners) << c.shape;
     }
+}
+
+TEST(ContourTest, APictureShownSmallIsFilledWholeForItsOutlinesEdgesWouldCostMoreThanTheyCouldSpare) {
+    const Outlines outlines = TraceOutlines(Painted(Disc), {kMargin, kMargin, kSize, kSize}, Vec2(40));
+    EXPECT_TRUE(outlines.Cheapest(1).Empty());
+    EXPECT_FALSE(outlines.Cheapest(12 * 12).Empty());
+    // A ring spares its hole at sizes where a disc spares too little.
+    EXPECT_LT(TraceOutlines(Painted(Ring), {kMargin, kMargin, kSize, kSize}, Vec2(40)).Cheapest(3 * 3).Share(), 0.6f);
 }
 
 }  // namespace
