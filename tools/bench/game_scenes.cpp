@@ -132,17 +132,17 @@ void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
     };
     play();
     game.aroundStep = {};
-    fmt::print("{:14} {:6.1f} {:6.1f} | {:7.1f} {:6.1f} {:6.1f} | {:5} {:6.2f} {:5.2f} | {:7} {:8.1f}\n", scene,
+    fmt::print("{:14} {:6.1f} {:6.1f} | {:7.1f} {:6.1f} {:6.1f} | {:5} {:6.2f} {:5.2f} {:5.2f} | {:7} {:8.1f}\n", scene,
                wall.Median(), wall.Percentile(99), process.Median(), thread.Median(), thread.Max(), calls.Max(),
-               overdraw.Median(), overdraw.Max(), loads, unpacked.Max());
+               overdraw.Median(), overdraw.Percentile(99), overdraw.Max(), loads, unpacked.Max());
     if (spenders) spenders->Print();
 }
 
 void PrintFrameHeading() {
-    fmt::print("\n{:14} {:13} | {:21} | {:18} | {}\n", "", "frame, ms", "processor, ms", "calls     overdraw",
+    fmt::print("\n{:14} {:13} | {:21} | {:24} | {}\n", "", "frame, ms", "processor, ms", "calls     overdraw",
                "atlases unpacked");
-    fmt::print("{:14} {:13} | {:21} | {:18} | {}\n", "", "median    99%", "threads   main  worst", " most median  most",
-               " loaded most MiB");
+    fmt::print("{:14} {:13} | {:21} | {:24} | {}\n", "", "median    99%", "threads   main  worst",
+               " most median   99%  most", " loaded most MiB");
 }
 
 /// Through the swap of heroes and the result panel.
