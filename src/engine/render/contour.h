@@ -20,9 +20,10 @@ struct Contour {
     float Share() const;
 };
 
-/// The ways to draw a picture: the whole rectangle, posts a band apart that hug what is painted, and an octagon of few
-/// triangles. The software renderer shades 4 by 4 blocks of pixels, and a block that an edge cuts is shaded whole for
-/// each triangle that touches it, so which way costs the least depends on how large the picture is shown.
+/// The ways to draw a picture: the whole rectangle, posts a band apart that hug what is painted, and hulls of 8 and 16
+/// sides, of few triangles. The software renderer shades 4 by 4 blocks of pixels, and a block that an edge cuts is
+/// shaded whole for each triangle that touches it, so which way costs the least depends on how large the picture is
+/// shown.
 struct Outlines {
     /// A way to draw, and what it costs to fill at the picture's own size, in pixels: its area, and what is shaded for
     /// nothing along its edges.
