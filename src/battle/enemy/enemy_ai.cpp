@@ -230,7 +230,8 @@ void EnemyAI::OnAttackState() {
     const bool inBand = nextAttackType == EnemyAttackType::SkillAttack
                             ? Within(DistanceToTarget(), enemy->minRangeSkill, enemy->maxRangeSkill)
                             : Within(DistanceToTarget(), enemy->minRangeNormalAttack, enemy->maxRangeNormalAttack);
-    inBand&& isCanAttack ? Attack() : MoveToAttackRange();
+    if (inBand && isCanAttack) return Attack();
+    MoveToAttackRange();
 }
 
 void EnemyAI::Attack() {
