@@ -155,8 +155,8 @@ void Texture::Write(const PixelRect& area, Bitmap bitmap) {
     waiting_.push_back({area, std::move(bitmap), {}, {}});
 }
 
-void Texture::Write(const PixelRect& area, std::function<Bitmap()> make, std::function<void()> written) {
-    waiting_.push_back({area, {}, makers_.Start(area.width * area.height, std::move(make)), std::move(written)});
+void Texture::Write(const PixelRect& area, std::shared_ptr<TexelMakers::Job> making, std::function<void()> written) {
+    waiting_.push_back({area, {}, std::move(making), std::move(written)});
 }
 
 void Texture::Upload() {
@@ -200,22 +200,30 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
     } else {
         halved_.erase(&picture);
     }
-    const int width = halve ? (picture.width + 1) / 2 : picture.width;
-    const int height = halve ? (picture.height + 1) / 2 : picture.height;
-    const auto [page, area] = Place(width + 2 * kPictureGutter, height + 2 * kPictureGutter);
+    const int width = (halve ? (picture.width + 1) / 2 : picture.width) + 2 * kPictureGutter;
+    const int height = (halve ? (picture.height + 1) / 2 : picture.height) + 2 * kPictureGutter;
     texelsUnpacked += picture.width * picture.height;
 
     // A picture is traced once, as it is first unpacked; until its texels are written it is drawn whole.
     std::shared_ptr<Outlines> traced;
     if (outlines_.try_emplace(&picture).second) traced = std::make_shared<Outlines>();
-    page->Write(
-        area,
-        [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, traced] {
+    // It is made before room is found for it, for finding room may wait for the writes already waiting: a popup's
+    // second large picture would otherwise start only once its first was made.
+    const std::shared_ptr<TexelMakers::Job> making =
+        makers_.Start(width * height, [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, traced] {
             return UnpackFor(picture, texels, halve, traced.get());
-        },
-        [this, &picture, traced] {
-            if (traced) outlines_[&picture] = std::move(*traced);
         });
+    const auto [page, area] = [&] {
+        try {
+            return Place(width, height);
+        } catch (...) {
+            makers_.Drop(*making);
+            throw;
+        }
+    }();
+    page->Write(area, making, [this, &picture, traced] {
+        if (traced) outlines_[&picture] = std::move(*traced);
+    });
     return (regions_[&picture] = {{page, area.Expanded(-kPictureGutter)}, lastPlaced_, halve, frame_}).region;
 }
 

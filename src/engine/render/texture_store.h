@@ -40,6 +40,8 @@ public:
     TexelMakers(const TexelMakers&) = delete;
     TexelMakers& operator=(const TexelMakers&) = delete;
 
+    /// `make` runs on another thread, or on this one if it is awaited first, must touch nothing shared, and returns
+    /// `texels` texels, red first.
     std::shared_ptr<Job> Start(int texels, std::function<Bitmap()> make);
     /// Its texels, made on this thread if no other has started on them. Throws what making them threw.
     Bitmap Await(Job& job);
@@ -74,9 +76,8 @@ public:
 
     /// Texels in the game's order.
     void Write(const PixelRect& area, Bitmap bitmap);
-    /// `make` runs on another thread, once, before the texture is next drawn with, must touch nothing shared, and
-    /// returns texels red first; `written` runs here once they are on the card.
-    void Write(const PixelRect& area, std::function<Bitmap()> make, std::function<void()> written = {});
+    /// Texels red first, being made by the texture's makers; `written` runs here once they are on the card.
+    void Write(const PixelRect& area, std::shared_ptr<TexelMakers::Job> making, std::function<void()> written = {});
     /// Sends the waiting writes; call it before drawing with the texture.
     void Upload();
     SDL_Texture* Handle() const { return handle_.get(); }
