@@ -16,23 +16,6 @@ constexpr Color kInk = Color::Hex(0x0d0b1a);
 constexpr Color kPaper = Color::Hex(0xf4efe6);
 constexpr Color kGold = Color::Hex(0xffc94d);
 
-/// Draws nothing, and finds the rectangle around all it is given.
-class Measurer final : public Painter {
-public:
-    Rect bounds;
-
-    void DrawTriangles(const Picture*, std::span<const Vertex> vertices, std::span<const uint16_t>,
-                       const Paint&) override {
-        for (const Vertex& vertex : vertices) {
-            const Vec2 p = state_.view.Point(vertex.position);
-            bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
-                      {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
-        }
-    }
-
-    void DrawText(std::string_view, const TextStyle&, const Affine&) override {}
-};
-
 struct PlacedCell {
     const Cell* cell;
     float left;
@@ -54,8 +37,8 @@ std::vector<Line> LayOut(const Sheet& sheet, float zoom) {
     for (const Strip& strip : sheet) {
         lines.push_back({strip.title});
         for (const Cell& cell : strip.cells) {
-            Measurer measurer;
-            measurer.SetSpace(Affine::From({0, 0}, 0, Vec2(zoom)), kPixelsPerUnit);
+            MeasuringPainter measurer(Affine::From({0, 0}, 0, Vec2(zoom)), kPixelsPerUnit);
+            measurer.bounds = {};  // A cell always reaches its origin, where its label is.
             cell.draw(measurer);
             const Rect bounds = measurer.bounds;
             const float caption = MeasureText(cell.label + " " + cell.note, {.size = kTextSize});

@@ -15,6 +15,7 @@ constexpr Color kShadow = Color::Hex(0x07050f, 0.62f);
 constexpr float kShadowFlatness = 0.18f;
 constexpr float kShadowFadeHeight = 420;
 constexpr float kGhostGlow = 0.2f;
+constexpr float kSolidEnough = 0.95f, kGoneEnough = 0.05f;
 
 const Picture* ShownPicture(const Figure& figure, int slot) {
     const Rig& rig = figure.GetRig();
@@ -142,7 +143,12 @@ void DrawFigure(Painter& painter, const Figure& figure, const Affine& placement,
 
     if (style.shadow && rig.shadow > 0) DrawShadow(painter, figure, placement, style.ground, keyed.tint.a);
     DrawRibbons(painter, figure, placement, style.tint);
-    if (keyed.tint.a > 0) SlotPainter(painter, figure, placement, keyed).DrawAll();
+    if (keyed.tint.a <= 0) return;
+    // Faded part by part, a body would show the limbs behind it; nearly solid or nearly gone, too faintly to matter.
+    const float alpha = keyed.tint.a;
+    if (alpha > kSolidEnough || alpha < kGoneEnough) return SlotPainter(painter, figure, placement, keyed).DrawAll();
+    keyed.tint.a = 1;
+    painter.DrawAsOne(alpha, [&](Painter& body) { SlotPainter(body, figure, placement, keyed).DrawAll(); });
 }
 
 void DrawGhost(Painter& painter, const Figure& figure, std::span<const Affine> bones, const Affine& placement,

@@ -56,6 +56,12 @@ void Painter::DrawFan(const Picture* picture, std::span<const Vertex> vertices, 
     DrawTriangles(picture, vertices, indices_, paint);
 }
 
+void Painter::DrawAsOne(float alpha, const std::function<void(Painter&)>& draw) {
+    const Scope scope(*this);
+    Fade(alpha);
+    draw(*this);
+}
+
 void Painter::SetSpace(const Affine& view, float unit) {
     state_.view = view;
     state_.unit = unit;
@@ -77,6 +83,22 @@ bool Painter::Shows(const Rect& area) const {
     // Wholly under something opaque that comes later: not even its pictures need unpacking.
     const auto hides = [&](const Rect& cover) { return cover.Contains(onScreen.min) && cover.Contains(onScreen.max); };
     return std::ranges::none_of(covered_, hides);
+}
+
+void MeasuringPainter::DrawTriangles(const Picture*, std::span<const Vertex> vertices, std::span<const std::uint16_t>,
+                                     const Paint&) {
+    for (const Vertex& vertex : vertices) {
+        const Vec2 point = state_.view.Point(vertex.position);
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+}
+
+void MeasuringPainter::DrawText(std::string_view text, const TextStyle& style, const Affine& placement) {
+    const float width = MeasureText(text, style);
+    const float start = LineStart(style.align, width);
+    const Rect extent = Rect{{start, 0}, {start + width, 0}}.Expanded(style.size + style.outline);
+    const Rect shown = BoundsOf(extent, state_.view * placement);
+    bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
 }
 
 }  // namespace ember

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -78,6 +80,10 @@ public:
     /// The area of the target that the triangles sent in this frame have covered so far, overlaps counted each time.
     virtual float PixelsCovered() const { return 0; }
 
+    /// Draws what `draw` paints, faded by `alpha` as one picture: where its parts overlap, the ones behind stay hidden
+    /// as they would be at full strength. `draw` is handed the painter to draw with, which may not be this one.
+    virtual void DrawAsOne(float alpha, const std::function<void(Painter&)>& draw);
+
     /// Lets go of every picture drawn so far, and reads these atlases now so that no later frame waits for them.
     virtual void Preload(std::span<const Atlas* const> /*atlases*/) {}
 
@@ -134,6 +140,20 @@ protected:
 
 private:
     std::vector<std::uint16_t> indices_;  // Reused by strips and fans, so that they do not allocate.
+};
+
+/// Draws nothing, and finds the bounds of what it is asked to draw, in design pixels from the centre of the screen.
+class MeasuringPainter final : public Painter {
+public:
+    /// Starts in this space; see `State`.
+    MeasuringPainter(const Affine& view, float unit) { SetSpace(view, unit); }
+
+    void DrawTriangles(const Picture* picture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                       const Paint& paint) override;
+    void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) override;
+
+    /// Empty, with its corners crossed, until something is drawn.
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 };
 
 }  // namespace ember

@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::string_view kNumberCharacters = "0123456789+-.,:/% ";
 
+/// `DrawAsOne` draws into a texture this many times a frame at most. The texture's size, in heights of the frame, holds
+/// the widest boss of a fight.
+constexpr int kRoomsAFrame = 4;
+constexpr Vec2 kRoomSize{0.9f, 0.6f};
+
 /// Text that is being scaled is set at a few sizes only, this many to each doubling.
 constexpr float kSizeStepsPerOctave = 2;
 
@@ -69,10 +74,6 @@ float RoundUpToStep(float scale) {
     return std::exp2(std::ceil(std::log2(scale) * kSizeStepsPerOctave - kTolerance) / kSizeStepsPerOctave);
 }
 
-float StartOfLine(TextAlign align, float width) {
-    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? -width / 2 : -width;
-}
-
 /// Leaves in `parts` what they held outside `hole`: of each part that it overlaps, the bands above and below it and
 /// the two beside it.
 void CutOut(std::vector<Rect>& parts, const Rect& hole) {
@@ -95,7 +96,8 @@ void CutOut(std::vector<Rect>& parts, const Rect& hole) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : store_(renderer, [this](const Region& room) { LetGoOf(room); }),
+    : renderer_(renderer),
+      store_(renderer, [this](const Region& room) { LetGoOf(room); }),
       batch_(renderer),
       text_(store_, [this] { batch_.Flush(); }) {}
 
@@ -104,6 +106,8 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     designToPixels_ = Affine::From(viewport.Center(), 0, {scale.x, -scale.y});
     state_ = {.unit = kPixelsPerUnit, .clip = Rect::Centered({0, 0}, designSize)};
     batch_.StartFrame(viewport.Size().x * viewport.Size().y);
+    roomSize_ = SDL_RenderTargetSupported(renderer_) ? glm::ceil(kRoomSize * viewport.Size().y) : Vec2{};
+    roomsLeft_ = kRoomsAFrame;
     store_.atlasLoads = store_.texelsUnpacked = text_.linesSet = 0;
 
     draw(*this);
@@ -149,7 +153,7 @@ void SdlPainter::DrawPicture(const Picture& picture, const Affine& placement, co
 
 void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const Affine& placement) {
     const float width = MeasureText(text, style);
-    const float start = StartOfLine(style.align, width);
+    const float start = LineStart(style.align, width);
     const Rect extent = Rect{{start, 0}, {start + width, 0}}.Expanded(style.size + style.outline);
     if (width <= 0 || style.color.a <= 0 || !Shows(BoundsOf(extent, placement))) return;
 
@@ -181,6 +185,52 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const A
                    style.outlineColor.Faded(style.color.a * style.color.a));
     }
     drawPieces(0, style.color);
+}
+
+void SdlPainter::DrawAsOne(float alpha, const std::function<void(Painter&)>& draw) {
+    if (alpha >= 1 || roomsLeft_ == 0) return Painter::DrawAsOne(alpha, draw);
+    MeasuringPainter measuring(state_.view, state_.unit);
+    draw(measuring);
+    const Rect shown =
+        BoundsOf(measuring.bounds, designToPixels_).Intersection(BoundsOf(*state_.clip, designToPixels_));
+    if (shown.Empty() || FadedOut() || alpha <= 0) return;
+    const Vec2 corner = glm::floor(shown.min), size = glm::ceil(shown.max) - corner;
+    if (size.x > roomSize_.x || size.y > roomSize_.y) return Painter::DrawAsOne(alpha, draw);
+    --roomsLeft_;
+
+    Texture& room = store_.DrawingRoom(static_cast<int>(roomSize_.x), static_cast<int>(roomSize_.y));
+    const Region drawn{&room, {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}};
+    batch_.Flush();
+    {
+        // Back to the frame, however `draw` ends.
+        struct Return {
+            SdlPainter& painter;
+            SDL_Texture* frame;
+            Affine toFrame;
+            ~Return() {
+                SDL_SetRenderTarget(painter.renderer_, frame);
+                painter.designToPixels_ = toFrame;
+            }
+        } const back{*this, SDL_GetRenderTarget(renderer_), designToPixels_};
+        const Scope scope(*this);
+        SDL_SetRenderTarget(renderer_, room.Handle());
+        const SDL_Rect cleared{0, 0, drawn.area.width, drawn.area.height};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer_, &cleared);
+        ++batch_.drawCalls;
+        batch_.pixelsCovered += size.x * size.y;
+        designToPixels_ = Affine::From(-corner) * designToPixels_;
+        state_.alpha = 1;
+        draw(*this);
+        batch_.Flush();
+    }
+
+    const Rect area = BoundsOf({corner, corner + size}, designToPixels_.Inverse());
+    Submit(drawn, designToPixels_, QuadCorners(area, kWholePicture, {}), kQuadIndices, {kWhite.Faded(alpha)});
+    // Plain shapes take the white texel of the texture in use, which this one lacks.
+    batch_.Flush();
+    batch_.Use(nullptr, false);
 }
 
 void SdlPainter::Preload(std::span<const Atlas* const> atlases) { store_.StartOver(atlases); }

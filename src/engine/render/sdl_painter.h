@@ -22,6 +22,8 @@ public:
                        const Paint& paint) override;
     void DrawPicture(const Picture& picture, const Affine& placement, const Paint& paint) override;
     void DrawText(std::string_view text, const TextStyle& style, const Affine& placement) override;
+    /// Draws into a texture, and then that onto the frame: a few times a frame, for each costs four draw calls.
+    void DrawAsOne(float alpha, const std::function<void(Painter&)>& draw) override;
     void Preload(std::span<const Atlas* const> atlases) override;
     float PixelsCovered() const override { return batch_.pixelsCovered; }
 
@@ -31,10 +33,13 @@ private:
                 std::span<const std::uint16_t> indices, const Paint& paint);
     void SubmitLine(const TextCache::Line& line, const Affine& toPixels, Color color);
 
+    SDL_Renderer* renderer_;
     TextureStore store_;
     Batch batch_;
     TextCache text_;
     Affine designToPixels_;
+    Vec2 roomSize_{};    // Of the texture that `DrawAsOne` draws into: what is larger is faded part by part.
+    int roomsLeft_ = 0;  // In this frame.
     std::vector<SDL_Vertex> converted_;
     std::vector<Vertex> contour_;
     std::vector<Rect> visible_;  // What the covered areas leave of the clip.

@@ -28,4 +28,9 @@ inline constexpr float kLineHeight = 1.172f;
 /// The width of one line of UTF-8 text, without its outline. Needs no window.
 float MeasureText(std::string_view text, const TextStyle& style);
 
+/// Where a line `width` long starts, from the point that it is aligned on.
+inline float LineStart(TextAlign align, float width) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? -width / 2 : -width;
+}
+
 }  // namespace ember

@@ -136,10 +136,10 @@ void TexelMakers::Drop(Job& job) {
     Release(job);
 }
 
-Texture::Texture(SDL_Renderer* renderer, TexelMakers& makers, int width, int height)
+Texture::Texture(SDL_Renderer* renderer, TexelMakers& makers, int width, int height, SDL_TextureAccess access)
     : size(width, height),
       makers_(makers),
-      handle_(SDL_CreateTexture(renderer, kCardOrder, SDL_TEXTUREACCESS_STATIC, width, height), SDL_DestroyTexture) {
+      handle_(SDL_CreateTexture(renderer, kCardOrder, access, width, height), SDL_DestroyTexture) {
     if (!handle_) Fatal("cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
 }
@@ -297,6 +297,14 @@ TextureStore::Part& TextureStore::PartToEmpty() {
     }
     EmptyPart(*fewest);
     return *fewest;
+}
+
+Texture& TextureStore::DrawingRoom(int width, int height) {
+    if (!drawingRoom_ || drawingRoom_->size.x < width || drawingRoom_->size.y < height) {
+        drawingRoom_.reset();
+        drawingRoom_ = std::make_unique<Texture>(renderer_, makers_, width, height, SDL_TEXTUREACCESS_TARGET);
+    }
+    return *drawingRoom_;
 }
 
 void TextureStore::Drew(const Region& region) {

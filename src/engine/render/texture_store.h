@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_render.h>
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -69,7 +71,9 @@ private:
 /// together before it, in the order they were asked for; those that must still be made are made meanwhile.
 class Texture {
 public:
-    Texture(SDL_Renderer* renderer, TexelMakers& makers, int width, int height);
+    /// A texture drawn into is made with `SDL_TEXTUREACCESS_TARGET`, and is never written.
+    Texture(SDL_Renderer* renderer, TexelMakers& makers, int width, int height,
+            SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -140,6 +144,9 @@ public:
 
     Texture* FirstPage() { return pages_.front().get(); }
 
+    /// A texture to draw into and then draw with, at least this large: the same one until a larger one is asked for.
+    Texture& DrawingRoom(int width, int height);
+
     /// Empties the pages, and has these atlases in memory and no others.
     void StartOver(std::span<const Atlas* const> atlases);
 
@@ -197,6 +204,7 @@ private:
     /// Pictures last unpacked halved, whether or not they are still in a page.
     std::unordered_set<const Picture*> halved_;
     std::vector<Room> rooms_;
+    std::unique_ptr<Texture> drawingRoom_;
     long frame_ = 0;
     size_t lastPlaced_ = 0;      // The part that `Place` took room from last.
     Part* lastDrawn_ = nullptr;  // The part that `Drew` marked last in this frame.

@@ -359,6 +359,25 @@ TEST_F(Drawing, ADrawTooFaintToChangeAPixelIsLeftOut) {
     EXPECT_NE(At(0, 0), kRed) << "a faint wash that shows is drawn";
 }
 
+TEST_F(Drawing, WhatIsFadedAsOneHidesItsOwnBackPartsAndLeavesWhatFollowsAsItWas) {
+    // A short green square half behind a tall red one, faded to half over blue; then a plain white square.
+    const auto scene = [](Painter& painter) {
+        painter.FillRect(Rect::Centered({0, 0}, {1280, 720}), Color::Hex(kBlue));
+        painter.DrawAsOne(0.5f, [](Painter& body) {
+            body.FillRect({{-200, 0}, {0, 100}}, Color::Hex(kGreen));
+            body.FillRect({{-100, 0}, {100, 200}}, Color::Hex(kRed));
+        });
+        painter.FillRect({{300, -100}, {400, 0}}, kWhite);
+    };
+    const FrameStats stats = screen.Draw(scene);
+    EXPECT_EQ(At(50, 150), 0x80007fu);  // Red at half over blue,
+    EXPECT_EQ(At(-50, 50), 0x80007fu);  // with none of the green under it.
+    EXPECT_EQ(At(-150, 50), 0x00807fu);
+    EXPECT_EQ(At(-150, 150), kBlue) << "upside down";
+    EXPECT_EQ(At(350, -50), 0xffffffu);
+    EXPECT_GT(stats.overdraw, 1.0f);
+}
+
 TEST(Skyline, FillsItsRoomWithoutOverlap) {
     const auto rect = [](const PixelRect& r) { return Rect{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; };
     const PixelRect room{10, 20, 300, 200};
