@@ -191,6 +191,7 @@ void SdlPainter::DrawAsOne(float alpha, const std::function<void(Painter&)>& dra
     if (alpha >= 1 || roomsLeft_ == 0) return Painter::DrawAsOne(alpha, draw);
     MeasuringPainter measuring(state_.view, state_.unit);
     draw(measuring);
+    if (measuring.bounds.Empty()) return;
     const Rect shown =
         BoundsOf(measuring.bounds, designToPixels_).Intersection(BoundsOf(*state_.clip, designToPixels_));
     if (shown.Empty() || FadedOut() || alpha <= 0) return;
