@@ -144,9 +144,10 @@ void DrawFigure(Painter& painter, const Figure& figure, const Affine& placement,
     if (style.shadow && rig.shadow > 0) DrawShadow(painter, figure, placement, style.ground, keyed.tint.a);
     DrawRibbons(painter, figure, placement, style.tint);
     if (keyed.tint.a <= 0) return;
-    // Faded part by part, a body would show the limbs behind it; nearly solid or nearly gone, too faintly to matter.
-    const float alpha = keyed.tint.a;
-    if (alpha > kSolidEnough || alpha < kGoneEnough) return SlotPainter(painter, figure, placement, keyed).DrawAll();
+    // Faded part by part, as by itself or with a page, a body would show the limbs behind it; nearly solid or nearly
+    // gone, too faintly to matter.
+    const float alpha = keyed.tint.a, shown = alpha * painter.Alpha();
+    if (shown > kSolidEnough || shown < kGoneEnough) return SlotPainter(painter, figure, placement, keyed).DrawAll();
     keyed.tint.a = 1;
     painter.DrawAsOne(alpha, [&](Painter& body) { SlotPainter(body, figure, placement, keyed).DrawAll(); });
 }

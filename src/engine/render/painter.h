@@ -80,8 +80,9 @@ public:
     /// The area of the target that the triangles sent in this frame have covered so far, overlaps counted each time.
     virtual float PixelsCovered() const { return 0; }
 
-    /// Draws what `draw` paints, faded by `alpha` as one picture: where its parts overlap, the ones behind stay hidden
-    /// as they would be at full strength. `draw` is handed the painter to draw with, which may not be this one.
+    /// Draws what `draw` paints, faded by `alpha` and by what `Fade` has left, as one picture: where its parts overlap,
+    /// the ones behind stay hidden as they would be at full strength. `draw` is handed the painter to draw with, which
+    /// may not be this one.
     virtual void DrawAsOne(float alpha, const std::function<void(Painter&)>& draw);
 
     /// Lets go of every picture drawn so far, and reads these atlases now so that no later frame waits for them.
@@ -118,6 +119,8 @@ public:
     Rect VisibleArea() const;
 
     bool FadedOut() const { return state_.alpha <= 0; }
+    /// What `Fade` has left of the alpha of all that follows.
+    float Alpha() const { return state_.alpha; }
 
     /// Moves, turns or scales all that follows, within the current space.
     void Transform(const Affine& transform) { state_.view = state_.view * transform; }

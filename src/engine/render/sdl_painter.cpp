@@ -188,7 +188,7 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const A
 }
 
 void SdlPainter::DrawAsOne(float alpha, const std::function<void(Painter&)>& draw) {
-    if (alpha >= 1 || roomsLeft_ == 0) return Painter::DrawAsOne(alpha, draw);
+    if (alpha * state_.alpha >= 1 || roomsLeft_ == 0) return Painter::DrawAsOne(alpha, draw);
     MeasuringPainter measuring(state_.view, state_.unit);
     draw(measuring);
     if (measuring.bounds.Empty()) return;

@@ -363,10 +363,14 @@ TEST_F(Drawing, WhatIsFadedAsOneHidesItsOwnBackPartsAndLeavesWhatFollowsAsItWas)
     // A short green square half behind a tall red one, faded to half over blue; then a plain white square.
     const auto scene = [](Painter& painter) {
         painter.FillRect(Rect::Centered({0, 0}, {1280, 720}), Color::Hex(kBlue));
-        painter.DrawAsOne(0.5f, [](Painter& body) {
-            body.FillRect({{-200, 0}, {0, 100}}, Color::Hex(kGreen));
-            body.FillRect({{-100, 0}, {100, 200}}, Color::Hex(kRed));
-        });
+        {
+            const Painter::Scope scope(painter);
+            painter.Fade(0.8f);  // As a page fading in would; with the figure's own, half.
+            painter.DrawAsOne(0.625f, [](Painter& body) {
+                body.FillRect({{-200, 0}, {0, 100}}, Color::Hex(kGreen));
+                body.FillRect({{-100, 0}, {100, 200}}, Color::Hex(kRed));
+            });
+        }
         painter.FillRect({{300, -100}, {400, 0}}, kWhite);
     };
     const FrameStats stats = screen.Draw(scene);
