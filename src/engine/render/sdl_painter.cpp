@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kNumberCharacters = "0123456789+-.,:/% ";
 
 /// `DrawAsOne` draws into a texture this many times a frame at most. The texture's size, in heights of the frame, holds
-/// the widest boss of a fight.
+/// the widest boss of a fight; a larger figure has it grow.
 constexpr int kRoomsAFrame = 4;
 constexpr Vec2 kRoomSize{0.9f, 0.6f};
 
@@ -106,8 +106,8 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     designToPixels_ = Affine::From(viewport.Center(), 0, {scale.x, -scale.y});
     state_ = {.unit = kPixelsPerUnit, .clip = Rect::Centered({0, 0}, designSize)};
     batch_.StartFrame(viewport.Size().x * viewport.Size().y);
-    roomSize_ = SDL_RenderTargetSupported(renderer_) ? glm::ceil(kRoomSize * viewport.Size().y) : Vec2{};
-    roomsLeft_ = kRoomsAFrame;
+    roomSize_ = glm::ceil(kRoomSize * viewport.Size().y);
+    roomsLeft_ = SDL_RenderTargetSupported(renderer_) ? kRoomsAFrame : 0;
     store_.atlasLoads = store_.texelsUnpacked = text_.linesSet = 0;
 
     draw(*this);
@@ -196,10 +196,10 @@ void SdlPainter::DrawAsOne(float alpha, const std::function<void(Painter&)>& dra
         BoundsOf(measuring.bounds, designToPixels_).Intersection(BoundsOf(*state_.clip, designToPixels_));
     if (shown.Empty() || FadedOut() || alpha <= 0) return;
     const Vec2 corner = glm::floor(shown.min), size = glm::ceil(shown.max) - corner;
-    if (size.x > roomSize_.x || size.y > roomSize_.y) return Painter::DrawAsOne(alpha, draw);
     --roomsLeft_;
 
-    Texture& room = store_.DrawingRoom(static_cast<int>(roomSize_.x), static_cast<int>(roomSize_.y));
+    const Vec2 roomSize = glm::max(roomSize_, size);
+    Texture& room = store_.DrawingRoom(static_cast<int>(roomSize.x), static_cast<int>(roomSize.y));
     const Region drawn{&room, {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}};
     batch_.Flush();
     {

@@ -38,7 +38,7 @@ private:
     Batch batch_;
     TextCache text_;
     Affine designToPixels_;
-    Vec2 roomSize_{};    // Of the texture that `DrawAsOne` draws into: what is larger is faded part by part.
+    Vec2 roomSize_{};    // The least size of the texture that `DrawAsOne` draws into.
     int roomsLeft_ = 0;  // In this frame.
     std::vector<SDL_Vertex> converted_;
     std::vector<Vertex> contour_;
