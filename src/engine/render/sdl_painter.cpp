@@ -188,7 +188,8 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const A
 }
 
 void SdlPainter::DrawAsOne(float alpha, const std::function<void(Painter&)>& draw) {
-    if (alpha * state_.alpha >= 1 || roomsLeft_ == 0) return Painter::DrawAsOne(alpha, draw);
+    // What is drawn as one inside another is already part of a picture drawn as one.
+    if (alpha * state_.alpha >= 1 || roomsLeft_ == 0 || inRoom_) return Painter::DrawAsOne(alpha, draw);
     MeasuringPainter measuring(state_.view, state_.unit);
     draw(measuring);
     if (measuring.bounds.Empty()) return;
@@ -211,8 +212,10 @@ void SdlPainter::DrawAsOne(float alpha, const std::function<void(Painter&)>& dra
             ~Return() {
                 SDL_SetRenderTarget(painter.renderer_, frame);
                 painter.designToPixels_ = toFrame;
+                painter.inRoom_ = false;
             }
         } const back{*this, SDL_GetRenderTarget(renderer_), designToPixels_};
+        inRoom_ = true;
         const Scope scope(*this);
         SDL_SetRenderTarget(renderer_, room.Handle());
         const SDL_Rect cleared{0, 0, drawn.area.width, drawn.area.height};

@@ -40,6 +40,7 @@ private:
     Affine designToPixels_;
     Vec2 roomSize_{};    // The least size of the texture that `DrawAsOne` draws into.
     int roomsLeft_ = 0;  // In this frame.
+    bool inRoom_ = false;
     std::vector<SDL_Vertex> converted_;
     std::vector<Vertex> contour_;
     std::vector<Rect> visible_;  // What the covered areas leave of the clip.

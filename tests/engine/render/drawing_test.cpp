@@ -368,6 +368,7 @@ TEST_F(Drawing, WhatIsFadedAsOneHidesItsOwnBackPartsAndLeavesWhatFollowsAsItWas)
             painter.Fade(0.8f);  // As a page fading in would; with the figure's own, half.
             painter.DrawAsOne(0.625f, [](Painter& body) {
                 body.FillRect({{-200, 0}, {0, 100}}, Color::Hex(kGreen));
+                body.DrawAsOne(0.5f, [](Painter& inner) { inner.FillRect({{-100, 0}, {100, 200}}, Color::Hex(kRed)); });
                 body.FillRect({{-100, 0}, {100, 200}}, Color::Hex(kRed));
             });
         }
