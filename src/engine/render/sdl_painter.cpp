@@ -190,12 +190,13 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const A
 void SdlPainter::DrawAsOne(float alpha, const std::function<void(Painter&)>& draw) {
     // What is drawn as one inside another is already part of a picture drawn as one.
     if (alpha * state_.alpha >= 1 || roomsLeft_ == 0 || inRoom_) return Painter::DrawAsOne(alpha, draw);
+    if (FadedOut() || alpha <= 0) return;
     MeasuringPainter measuring(state_.view, state_.unit);
     draw(measuring);
     if (measuring.bounds.Empty()) return;
     const Rect shown =
         BoundsOf(measuring.bounds, designToPixels_).Intersection(BoundsOf(*state_.clip, designToPixels_));
-    if (shown.Empty() || FadedOut() || alpha <= 0) return;
+    if (shown.Empty()) return;
     const Vec2 corner = glm::floor(shown.min), size = glm::ceil(shown.max) - corner;
     --roomsLeft_;
 
