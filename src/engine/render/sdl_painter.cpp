@@ -97,6 +97,7 @@ void CutOut(std::vector<Rect>& parts, const Rect& hole) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer),
+      canDrawIntoRooms_(SDL_RenderTargetSupported(renderer)),
       store_(renderer, [this](const Region& room) { LetGoOf(room); }),
       batch_(renderer),
       text_(store_, [this] { batch_.Flush(); }) {}
@@ -107,7 +108,7 @@ FrameStats SdlPainter::DrawFrame(Vec2 designSize, const Rect& viewport, const st
     state_ = {.unit = kPixelsPerUnit, .clip = Rect::Centered({0, 0}, designSize)};
     batch_.StartFrame(viewport.Size().x * viewport.Size().y);
     roomSize_ = glm::ceil(kRoomSize * viewport.Size().y);
-    roomsLeft_ = SDL_RenderTargetSupported(renderer_) ? kRoomsAFrame : 0;
+    roomsLeft_ = canDrawIntoRooms_ ? kRoomsAFrame : 0;
     store_.atlasLoads = store_.texelsUnpacked = text_.linesSet = 0;
 
     draw(*this);

@@ -34,6 +34,7 @@ private:
     void SubmitLine(const TextCache::Line& line, const Affine& toPixels, Color color);
 
     SDL_Renderer* renderer_;
+    bool canDrawIntoRooms_;  // Into textures, as `DrawAsOne` does.
     TextureStore store_;
     Batch batch_;
     TextCache text_;
