@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/excution_order.h"
+#include "battle/hero/player_manager.h"
 #include "core/screen/loading_screen.h"
 #include "core/tables/tables.h"
 #include "menu/shell/loading_pictures.h"
@@ -37,6 +38,8 @@ void Game::OpenMainScene() {
 void Game::Quit() {
     // Quitting from the loading scene leaves the save as it was, the offline span included.
     if (!isStarted_) return;
+    // Closed in a fight or on its panel, the hero keeps what the fight gave, as leaving it by a button would.
+    if (PlayerManager::ins) PlayerManager::ins->SetUpExp();
     PendingRewards::GrantAll();
     save_.OnQuit();
 }

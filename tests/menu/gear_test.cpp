@@ -22,6 +22,24 @@ TEST(GearRules, CreditsBuyLevelsAndSalesRefundUpgrades) {
     EXPECT_EQ(GetCoinFromItem(priced(100, 50, 2), 1), 680);
 }
 
+TEST(GearRules, APieceOfAnyLevelASaveMayHoldIsWorthCoinsAndNeverADebt) {
+    const InvenItem entry{.baseUpgradeCost = 900, .addCostUpLevel = 450};
+    int lastSale = 0, lastCredit = 0;
+    for (const int level : {1'000, 100'000, 10'000'000, 1'000'000'000}) {
+        SCOPED_TRACE(level);
+        EXPECT_GE(GetCoinFromItem(entry, level), lastSale);
+        EXPECT_GE(GetCoinUpradeYet(entry, level), lastCredit);
+        lastSale = GetCoinFromItem(entry, level);
+        lastCredit = GetCoinUpradeYet(entry, level);
+    }
+    EXPECT_EQ(lastSale, std::numeric_limits<int>::max());
+    const PlayerItemInfor piece{.index = 0, .levelUpCount = 1'000'000'000};
+    InvenItemData catalogue{.items = {entry, entry}};
+    const std::optional<PlayerItemInfor> forged = ForgeResult(std::array{piece, piece, piece}, catalogue);
+    ASSERT_TRUE(forged);
+    EXPECT_GT(forged->levelUpCount, LevelsBought(entry, std::numeric_limits<int>::max()));
+}
+
 class Workshop : public ProgressTest {
 protected:
     Workshop() { Save().SetPlayerCoin(kRich); }

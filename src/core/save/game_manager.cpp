@@ -59,10 +59,16 @@ void GameManager::UpdateOtherItemValue(OtherItemType type, int amount) {
     Store(kOtherItemFile);
 }
 
-void GameManager::AddNewInvenItemHasLevl(const InvenItem& item, int level) {
-    playerItemInfors.push_back(
-        {.Id = item.id, .type = item.type, .index = item.index, .levelUpCount = level, .p_index = maxItemIndex});
-    SetMaxIndexItem(maxItemIndex + 1);
+void GameManager::AddNewInvenItemHasLevl(const InvenItem& item, int level, int count) {
+    if (count <= 0) return;
+    for (int i = 0; i < count; ++i) {
+        playerItemInfors.push_back({.Id = item.id,
+                                    .type = item.type,
+                                    .index = item.index,
+                                    .levelUpCount = level,
+                                    .p_index = maxItemIndex + i});
+    }
+    SetMaxIndexItem(maxItemIndex + count);
     Store(kGearFile);
 }
 

@@ -51,8 +51,9 @@ public:
     // Gear.
     void SetPlayerItemInfor(std::vector<PlayerItemInfor> items);
     void SetMaxIndexItem(int index);
-    void AddNewInvenItem(const InvenItem& item) { AddNewInvenItemHasLevl(item, 0); }
-    void AddNewInvenItemHasLevl(const InvenItem& item, int level);
+    void AddNewInvenItem(const InvenItem& item, int count = 1) { AddNewInvenItemHasLevl(item, 0, count); }
+    /// Stores the gear once, however many pieces come.
+    void AddNewInvenItemHasLevl(const InvenItem& item, int level, int count = 1);
     void RemoveListItem(std::vector<PlayerItemInfor> items);
     /// Raises the stored piece by one level, whatever level `item` says.
     void UpgradeItem(const PlayerItemInfor& item);

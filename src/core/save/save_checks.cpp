@@ -13,6 +13,8 @@ namespace {
 
 /// Far above anything play reaches, and far enough below the largest int that adding to it is safe.
 constexpr int kLargestCount = 1'000'000'000;
+/// A boss slot's level counts the wins on its side: a million is more than years of play.
+constexpr int kLargestBossLevel = 1'000'000;
 constexpr int kColorOptions = 4;
 constexpr int kOfferTypes = 10;
 
@@ -87,8 +89,11 @@ bool IsSound(const std::vector<Quest>& quests, const Tables&) {
 
 bool IsSound(const BossModeInfor& slot, const Tables& tables) {
     const bool isKnown = IsAnyOf(slot.bossID, kFirstLeftBoss, kFirstRightBoss) || tables.bossData.Find(slot.bossID);
-    return isKnown && Within(slot.bossLevel, 1, kLargestCount) && Within(slot.healthPercent, 0, 1) &&
-           AreCounts(slot.coinDrop, slot.gemDrop, slot.expDrop, slot.shardDrop, slot.itemDrop);
+    // A win rolls the next slot's gear at most this high, and each piece of it is one more in the gear file.
+    const BaseBossModeData& ladder = tables.baseBossModeData;
+    const double mostGear = ladder.maxBaseDropItem + ladder.plusDropItem * (slot.bossLevel - 1.0);
+    return isKnown && Within(slot.bossLevel, 1, kLargestBossLevel) && Within(slot.healthPercent, 0, 1) &&
+           AreCounts(slot.coinDrop, slot.gemDrop, slot.expDrop, slot.shardDrop) && Within(slot.itemDrop, 0, mostGear);
 }
 
 bool IsSoundPreference(const std::string& name, const Preferences::Value& value) {

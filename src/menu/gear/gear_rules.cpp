@@ -1,12 +1,20 @@
 #include "menu/gear/gear_rules.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ember {
 namespace {
 
 constexpr int kRefundTenths = 8;
 constexpr float kCoinsPerStar = 200;
+
+/// A price in whole coins. A piece of a damaged or edited save may claim a level no forge reaches, whose worth would
+/// not fit: it is worth the most there is, never a debt.
+int WholeCoins(double worth) {
+    return static_cast<int>(std::clamp<double>(std::floor(worth), 0, std::numeric_limits<int>::max()));
+}
 
 int StarOf(const PlayerItemInfor& piece) { return piece.index % kGearStars; }
 
@@ -37,11 +45,11 @@ Pieces SellList(Pieces owned) {
 
 int GetCoinUpradeYet(const InvenItem& entry, int level) {
     // Each level is valued one step above what it cost, which makes forging kinder than selling.
-    const float worth = entry.baseUpgradeCost * level + entry.addCostUpLevel * (level + 1) * level / 2;
-    return static_cast<int>(worth) * kRefundTenths / 10;
+    const double worth = entry.baseUpgradeCost * double(level) + entry.addCostUpLevel * (level + 1.0) * level / 2;
+    return WholeCoins(std::trunc(worth) * kRefundTenths / 10);
 }
 
-int LevelsBought(const InvenItem& entry, int credit) {
+int LevelsBought(const InvenItem& entry, std::int64_t credit) {
     int level = 0;
     while (credit > 0 && entry.UpgradeCost(level) < credit) credit -= static_cast<int>(entry.UpgradeCost(++level));
     return level;
@@ -50,7 +58,7 @@ int LevelsBought(const InvenItem& entry, int credit) {
 std::optional<PlayerItemInfor> ForgeResult(std::span<const PlayerItemInfor> picks, const InvenItemData& catalogue) {
     if (picks.empty() || StarOf(picks.front()) == kGearStars - 1) return std::nullopt;
 
-    int credit = 0;
+    std::int64_t credit = 0;
     for (const PlayerItemInfor& pick : picks) credit += GetCoinUpradeYet(catalogue.Of(pick), pick.levelUpCount);
     const InvenItem& entry = catalogue.items.at(picks.front().index + 1);
     return PlayerItemInfor{.Id = entry.id,
@@ -69,8 +77,8 @@ void EmptySlotsOf(std::span<const PlayerItemInfor> pieces, std::vector<PlayerHer
 }
 
 int GetCoinFromItem(const InvenItem& entry, int level) {
-    const float spent = entry.baseUpgradeCost * level + entry.addCostUpLevel * (level - 1) * level / 2;
-    return static_cast<int>(spent * kRefundTenths / 10 + kCoinsPerStar * (entry.starKind + 1));
+    const double spent = entry.baseUpgradeCost * double(level) + entry.addCostUpLevel * (level - 1.0) * level / 2;
+    return WholeCoins(spent * kRefundTenths / 10 + kCoinsPerStar * (entry.starKind + 1));
 }
 
 }  // namespace ember

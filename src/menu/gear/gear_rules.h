@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -27,7 +28,7 @@ Pieces SellList(Pieces owned);
 int GetCoinUpradeYet(const InvenItem& entry, int level);
 
 /// The upgrade level at which that credit starts a forged piece. It may lie above the entry's highest.
-int LevelsBought(const InvenItem& entry, int credit);
+int LevelsBought(const InvenItem& entry, std::int64_t credit);
 
 /// What forging the picks, all of one entry, gives. Nothing without a pick, or above the last star.
 std::optional<PlayerItemInfor> ForgeResult(std::span<const PlayerItemInfor> picks, const InvenItemData& catalogue);

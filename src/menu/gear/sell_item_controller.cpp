@@ -55,8 +55,8 @@ void SellItemController::RemoveSellItem(PlayerItemInfor piece) {
     if (items_.empty()) content->Clear();
 }
 
-int SellItemController::CoinGet() const {
-    int coins = 0;
+std::int64_t SellItemController::CoinGet() const {
+    std::int64_t coins = 0;
     for (const auto& piece : items_) coins += GetCoinFromItem(DataConfig::Ins->itemData.Of(piece), piece.levelUpCount);
     return coins;
 }

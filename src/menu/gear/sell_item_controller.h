@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "menu/gear/workbench.h"
 
 namespace ember {
@@ -24,7 +26,7 @@ public:
 private:
     void AddSellItem(const PlayerItemInfor& piece);
     void RemoveSellItem(PlayerItemInfor piece);
-    int CoinGet() const;
+    std::int64_t CoinGet() const;
     void ShowTotal();
 
     Pieces items_;

@@ -81,9 +81,7 @@ void Rewards::Grant(GameManager& save) const {
             case Kind::Coins: save.AddCoins(amount); break;
             case Kind::Gems: save.AddGems(amount); break;
             case Kind::OtherItem: save.UpdateOtherItemValue(static_cast<OtherItemType>(index), amount); break;
-            case Kind::Gear:
-                for (int i = 0; i < amount; ++i) save.AddNewInvenItem(ShippedTables().itemData.items.at(index));
-                break;
+            case Kind::Gear: save.AddNewInvenItem(ShippedTables().itemData.items.at(index), amount); break;
         }
     }
 }

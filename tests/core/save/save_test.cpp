@@ -152,6 +152,8 @@ TEST_F(PlayedSaveTest, ValuesOutOfRangeCountAsDamage) {
         {"Other Item Path", "\"count\":9", "\"count\":-9"},
         {"Campaign Level State path", "\"starCount\":2", "\"starCount\":4"},
         {"Left Boss path", "B2", "B99"},
+        {"Left Boss path", "\"bossLevel\":3", "\"bossLevel\":3000000"},
+        {"Left Boss path", "\"itemDrop\":0", "\"itemDrop\":100"},
         {"preferences.json", "1234", "-1"},
         {"preferences.json", "0.25", "\"loud\""},
     };

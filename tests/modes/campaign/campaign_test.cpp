@@ -199,6 +199,22 @@ TEST_F(Campaign, TheResultIsSavedAtOnceAndTheDropsOnceHoweverThePanelEnds) {
     EXPECT_EQ(Save().maxEliteLevelPass, 1);
 }
 
+TEST_F(Campaign, WhatTheHeroGainedInAFightIsKeptWhenTheGameIsClosedOnItsPanelOrInIt) {
+    for (const bool onPanel : {true, false}) {
+        SCOPED_TRACE(onPanel ? "closed on the panel" : "closed in the fight");
+        Begin(1, 3);
+        Kill(EnemyKind::Normal);
+        if (onPanel) Win();
+        const PlayerHeroInfor gained = PlayerManager::ins->CurShowHero();
+        ASSERT_GT(gained.enemyKill, 0);
+        game.Relaunch();
+        const PlayerHeroInfor& kept = Save().Hero(gained.type);
+        EXPECT_EQ(kept.enemyKill, gained.enemyKill);
+        EXPECT_EQ(kept.curExp, gained.curExp);
+        EXPECT_EQ(kept.level, gained.level);
+    }
+}
+
 TEST_F(Campaign, TheVideoMultipliesTheCoinsOnceEvenBeforeTheirTileIsOut) {
     do {
         SkipToVictory(1);
