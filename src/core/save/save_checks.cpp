@@ -81,8 +81,8 @@ bool IsSound(const std::vector<StageClaimInfor>& stages, const Tables&) {
 
 bool IsSound(const std::vector<Quest>& quests, const Tables&) {
     return !quests.empty() && std::ranges::all_of(quests, [](const Quest& quest) {
-        return quest.countToGet > 0 && AreCounts(quest.currentCount) &&
-               Within(quest.prizes.size(), 1, kMaxQuestPrizes) &&
+        return quest.countToGet > 0 && AreCounts(quest.currentCount) && IsCountedDeed(quest.idCall) &&
+               IsWayToADeed(quest.moveCall) && Within(quest.prizes.size(), 1, kMaxQuestPrizes) &&
                std::ranges::all_of(quest.prizes, [](const PrizeQuest& prize) { return AreCounts(prize.count); });
     });
 }

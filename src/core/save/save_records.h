@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -108,6 +109,22 @@ struct PrizeQuest {
 
     bool operator==(const PrizeQuest&) const = default;
 };
+
+/// Whether a quest may count that event: the deeds that quests ask for.
+constexpr bool IsCountedDeed(EventID id) {
+    using enum EventID;
+    constexpr std::array kDeeds{OnUpgradeItem, OnForgeItem,       OnOpenFreeChest,
+                                OnUsingSpell,  OnWinCampaignMode, OnLoseBoss};
+    return std::ranges::find(kDeeds, id) != kDeeds.end();
+}
+
+/// Whether a quest's find button may post that event: the ways to the screens where the deeds are done.
+constexpr bool IsWayToADeed(EventID id) {
+    using enum EventID;
+    constexpr std::array kWays{MoveToUpgradeItem, MoveToForgeItem, MoveToOpenFreeChest,
+                               MoveToCampainMode, MoveToBossMode,  MoveToSpells};
+    return std::ranges::find(kWays, id) != kWays.end();
+}
 
 /// A daily quest, or the template of one.
 struct Quest {

@@ -54,6 +54,8 @@ static void Read(const Json& json, Quest& quest) {
     READ_FIELD(json, quest, idCall);
     READ_FIELD(json, quest, moveCall);
     ExpectPositive(json["countToGet"]);
+    if (!IsCountedDeed(quest.idCall)) json["idCall"].Fail("expected a deed that quests count");
+    if (!IsWayToADeed(quest.moveCall)) json["moveCall"].Fail("expected the way to a deed");
     if (quest.prizes.empty() || quest.prizes.size() > kMaxQuestPrizes) json["prizes"].Fail("expected one to three");
 }
 

@@ -154,6 +154,7 @@ TEST_F(PlayedSaveTest, ValuesOutOfRangeCountAsDamage) {
         {"Left Boss path", "B2", "B99"},
         {"Left Boss path", "\"bossLevel\":3", "\"bossLevel\":3000000"},
         {"Left Boss path", "\"itemDrop\":0", "\"itemDrop\":100"},
+        {"Player Daily Quest 111111", "\"moveCall\":16", "\"moveCall\":1"},
         {"preferences.json", "1234", "-1"},
         {"preferences.json", "0.25", "\"loud\""},
     };
