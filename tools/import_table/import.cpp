@@ -30,12 +30,13 @@ struct Cursor {
         return Count();
     }
 
-    /// "W1" is the first weapon, "A3" the third armour, "R16" the last ring; any other letter is no item.
+    /// "W1" is the first weapon, "A3" the third armour, "R16" the last ring; "0" or nothing is no item. Anything else
+    /// is a slip of the pen, which would otherwise go in as no item unseen.
     int GetItemID() {
         const std::string& code = sheet.Text(row, column++);
-        const size_t kind = code.empty() ? std::string_view::npos : std::string_view("WAR").find(code.front());
-        if (kind == std::string_view::npos) return kNoItem;
-        for (int star = 0; star < kGearStars; ++star) {
+        if (code.empty() || code == "0") return kNoItem;
+        const size_t kind = std::string_view("WAR").find(code.front());
+        for (int star = 0; kind != std::string_view::npos && star < kGearStars; ++star) {
             if (code.substr(1) == std::to_string(star + 1))
                 return CatalogueIndex(static_cast<InvenItemType>(kind), star);
         }
@@ -110,8 +111,13 @@ std::string DefenseRewards(const Sheet& sheet) {
         table["rewardInFirstWins"].push_back(cells.Count());
 
         TableNode drops;
-        for (int star = 0; star < kGearStars; ++star)
-            drops.push_back({{"probality", sheet.Share(stage, cells.column + star)}});
+        double chances = 0;
+        for (int star = 0; star < kGearStars; ++star) {
+            const double chance = sheet.Share(stage, cells.column + star);
+            chances += chance;
+            drops.push_back({{"probality", chance}});
+        }
+        if (chances <= 0) Sheet::Fail(stage, cells.column, "no star of gear has a chance to drop");
         table["itemDrops"].push_back({{"items", drops}});
     }
     return TableText(table);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/base/fatal.h"
 #include "engine/platform/files.h"
@@ -37,11 +39,25 @@ std::string TextOf(const TableNode& node, const std::string& indent) {
 std::string TableText(const TableNode& table) { return TextOf(table, "") + "\n"; }
 
 void WriteTableFiles(const std::string& assetsFolder, const TableFiles& files) {
+    // Every file is written beside its old one before any replaces it, so a failure leaves all of them as they were.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> written;
+    const auto fail = [&](const std::filesystem::path& path) {
+        std::error_code ignored;
+        for (const auto& [next, replaced] : written) std::filesystem::remove(next, ignored);
+        Fatal("cannot write {}", path.string());
+    };
     for (const auto& [name, text] : files) {
         const std::filesystem::path path = std::filesystem::path(assetsFolder) / name;
+        const std::filesystem::path next = path.string() + ".next";
         std::error_code reportedBelow;
         std::filesystem::create_directories(path.parent_path(), reportedBelow);
-        if (!ReplaceFile(path, text, /*flush=*/false)) Fatal("cannot write {}", path.string());
+        if (!ReplaceFile(next, text, /*flush=*/false)) fail(path);
+        written.emplace_back(next, path);
+    }
+    for (const auto& [next, path] : written) {
+        std::error_code error;
+        std::filesystem::rename(next, path, error);
+        if (error) fail(path);
     }
 }
 

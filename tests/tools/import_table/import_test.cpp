@@ -103,6 +103,9 @@ TEST_F(Import, AFaultNamesItsCellAndChangesNothing) {
     const std::array<std::string, 3> cases[] = {
         {"chests-normal", chests + "5,10,1x", "cell C6: \"1x\" is not a count"},
         {"chests-normal", chests + "5,10,1,2,3,R17", "cell F6: there is no item R17"},
+        {"chests-normal", chests + "5,10,1,2,3, W1", "cell F6: there is no item  W1"},
+        {"chests-normal", chests + "5,10,1,2,3,Sword", "cell F6: there is no item Sword"},
+        {"defense-rewards", "header\n1,100,200,0,2,1,1,5000" + Repeated(",0", 16), "cell I2: no star of gear has"},
         {"chests-normal", chests + "End\n" + Repeated(kChestRow, 8), "cell B6: it is missing"},
         {"defense-levels", turns + "1,MB1,2,1", "cell D151: it is below its minimum"},
         {"defense-levels", turns + "1,MB1,0,1,E1 E99", "cell E151: there is no enemy E99"},
@@ -113,7 +116,25 @@ TEST_F(Import, AFaultNamesItsCellAndChangesNothing) {
     OneShotServer server("404 Not Found", "header\n" + Repeated(kChestRow, 12));
     EXPECT_THROW(Run("chests-normal", std::nullopt, server.host), FatalError);
     EXPECT_THAT([&] { Run("chests-normal", std::nullopt); }, ThrowsMessage<FatalError>(HasSubstr("host: set it")));
+    for (const std::string& host : std::array<std::string, 4>{server.host + "/other?", "http://user@127.0.0.1",
+                                                              server.host + "#", "file:///etc"}) {
+        EXPECT_THAT([&] { Run("chests-normal", std::nullopt, host); }, ThrowsMessage<FatalError>(HasSubstr("host:")))
+            << host;
+    }
     EXPECT_TRUE(std::filesystem::is_empty(assets.Path()));
+}
+
+TEST_F(Import, AFileThatCannotBeWrittenLeavesTheOthersAsTheyWere) {
+    const std::string levels = assets.Path() + "/DefenseMode/";
+    std::filesystem::create_directories(levels + "Level5.json.next");
+    ASSERT_TRUE(ReplaceFile(levels + "Level1.json", "old", false));
+    EXPECT_THAT([&] { Run("defense-levels", "header\n" + Repeated(kTurnRow, 150)); },
+                ThrowsMessage<FatalError>(HasSubstr("Level5.json")));
+    EXPECT_EQ(ReadFile(levels + "Level1.json"), "old");
+    for (const auto& entry : std::filesystem::directory_iterator(levels)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "Level1.json" || name == "Level5.json.next") << name;
+    }
 }
 
 }  // namespace
