@@ -39,15 +39,21 @@ void DiskWriter::Write(const std::string& name, std::string text, bool setAsideF
     }
     {
         const std::lock_guard lock(mutex_);
-        const auto waiting = std::ranges::find(waiting_, name, &Job::name);
-        if (waiting == waiting_.end()) {
-            waiting_.push_back(std::move(job));
-        } else {
-            waiting->text = std::move(job.text);
-            waiting->setAsideFirst |= setAsideFirst;
+        // Newer text goes where it was handed over: a count that follows a list must not reach the disk before it.
+        if (const auto waiting = std::ranges::find(waiting_, name, &Job::name); waiting != waiting_.end()) {
+            job.setAsideFirst |= waiting->setAsideFirst;
+            waiting_.erase(waiting);
         }
+        waiting_.push_back(std::move(job));
     }
     wake_.notify_one();
+}
+
+std::vector<std::string> DiskWriter::Waiting() {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const Job& job : waiting_) names.push_back(job.name);
+    return names;
 }
 
 int DiskWriter::TakeFailures() {

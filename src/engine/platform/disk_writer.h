@@ -13,7 +13,7 @@ namespace ember {
 /// The one thread that puts the player's files on the disk, so that no frame waits for it. Each file is written to a
 /// temporary one, flushed and renamed over the old, then again as its good copy in `backup/`. Text for a file that
 /// is still waiting is replaced by newer text, so a busy disk is asked only for the newest of each. Files reach the
-/// disk in the order in which they were first handed over, which keeps a count behind the list it speaks for.
+/// disk in the order in which their newest text was handed over, which keeps a count behind the list it speaks for.
 class DiskWriter {
 public:
     /// With `Durability::ProcessEnd` there is no thread: each write is done, unflushed, before `Write` returns.
@@ -26,6 +26,9 @@ public:
 
     /// Hands over the newest text of a file. With `setAsideFirst`, the damaged file in its place is kept aside first.
     void Write(const std::string& name, std::string text, bool setAsideFirst);
+
+    /// The files still to be written, in the order they will be.
+    std::vector<std::string> Waiting();
 
     /// How many writes have failed since the last call. A failed write keeps the old file and is tried again after
     /// the next write that works.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/platform/clock.h"
+#include "engine/platform/disk_writer.h"
 #include "engine/platform/preferences.h"
 #include "support/temp_folder.h"
 
@@ -86,6 +87,15 @@ TEST_F(HeldDisk, TheEndWaitsUntilTheNewestOfEveryFileIsOnTheDisk) {
         EXPECT_EQ(temp.Read(name), name + " 3");
         EXPECT_EQ(temp.Read("backup/" + name), name + " 3");
     }
+}
+
+TEST(DiskWriter, WritesEachFileWhereItsNewestTextWasHandedOver) {
+    const TempFolder temp;
+    DiskWriter disk(temp.Path(), Durability::PowerLoss);
+    disk.Hold();
+    for (const char* name : {"count", "list", "count", "other", "list"}) disk.Write(name, name, false);
+    EXPECT_EQ(disk.Waiting(), (std::vector<std::string>{"count", "other", "list"}));
+    disk.Release();
 }
 
 TEST(DataFolder, FallsBackOnTheNewestCopyAndKeepsEveryDamagedFile) {
