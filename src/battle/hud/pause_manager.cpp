@@ -8,26 +8,53 @@
 #include "core/screen/key_cap.h"
 #include "core/services/manager_ads.h"
 #include "engine/platform/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_query.h"
 
 namespace ember {
 namespace {
 
+constexpr Vec2 kLegendCell{128, 64};
+constexpr float kLegendMargin = 22, kLegendHeight = 92;
+
+Place LegendPlace(int cells) {
+    return Place::Bottom({0, -112}, {cells * kLegendCell.x + 2 * kLegendMargin, kLegendHeight});
+}
+
 /// A strip under the window that says what each key does.
-Widget& AddKeyLegend(Host window) {
+Widget& AddKeyLegend(Host window, std::vector<PauseManager::KeyUse>& cells) {
     using enum Key;
     const std::pair<std::string_view, std::vector<Key>> uses[] = {
         {"Move", {Left, Right}}, {"Jump", {Space}}, {"Attack", {A}},     {"Skills", {Q, W, E, R}},
         {"Spell", {F}},          {"Mastery", {G}},  {"Swap hero", {Tab}}};
-    constexpr Vec2 kCell{128, 64};
-    Image& strip = AddPanel(window, "keyLegend", Place::Bottom({0, -112}, {940, 92}));
+    constexpr Vec2 kCell = kLegendCell;
+    Image& strip = AddPanel(window, "keyLegend", LegendPlace(std::ssize(uses)));
     Layout& row = AddLayout(strip, "uses", Place::Fill(), Flow::Row(0));
     for (const auto& [use, keys] : uses) {
         Widget& cell = AddWidget(row, "use", Place::Center({0, 0}, kCell));
         Layout& caps = AddLayout(cell, "keys", Place::TopBand(kCell.y / 2), Flow::Row(4));
         for (const Key key : keys) AddKeyCap(caps, key);
         AddText(cell, "name", Place::BottomBand(kCell.y / 2), use, theme::kLabel.Size(21).Tint(theme::kMuted));
+        cells.push_back({&cell, keys});
     }
     return strip;
+}
+
+/// Leaves in the legend only what a button on the screen answers: a trial has no spell, no mastery and no partner.
+void ShowUsesOnScreen(Widget& legend, std::span<const PauseManager::KeyUse> uses) {
+    std::vector<Key> answered;
+    for (const Widget* widget : VisibleWidgets()) {
+        if (const auto* button = dynamic_cast<const Button*>(widget))
+            std::ranges::copy(button->keys, std::back_inserter(answered));
+    }
+    int shown = 0;
+    for (const auto& [cell, keys] : uses) {
+        const bool isAnswered =
+            std::ranges::any_of(keys, [&](Key key) { return std::ranges::count(answered, key) > 0; });
+        cell->SetActive(isAnswered);
+        shown += isAnswered;
+    }
+    legend.SetPlace(LegendPlace(shown));
 }
 
 }  // namespace
@@ -39,7 +66,7 @@ PauseManager::PauseManager(const Place& place) : Widget(place) {
 
     pausePanel_ = AddPopup(object, "pausePanel", {520, 350}, "PAUSE");
     pausePanel_->closeBtn->Hide();
-    keyLegend_ = AddKeyLegend(pausePanel_->window);
+    keyLegend_ = AddKeyLegend(pausePanel_->window, keyUses_);
     const Host content = pausePanel_->content;
     stageText_ = AddText(content, "stageText", Place::TopBand(52, 8), "", theme::kHeading.Tint(theme::kMuted));
 
@@ -72,6 +99,7 @@ void PauseManager::Pause() {
     SetTimeScale(0);
     stageText_->SetText(Fight::ins->Controller().StageTitle());
     keyLegend_->SetActive(World::Current().Use<Input>().HasKeyboard());
+    ShowUsesOnScreen(*keyLegend_, keyUses_);
     pausePanel_->Show();
     ManagerAds::Ins->ShowBanner();
 }

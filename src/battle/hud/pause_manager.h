@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/screen/widgets.h"
 
 namespace ember {
@@ -19,11 +21,18 @@ public:
 
     void Update() override;
 
+    /// One cell of the strip that says what each key does.
+    struct KeyUse {
+        Ref<Widget> cell;
+        std::vector<Key> keys;
+    };
+
 private:
     Ref<ButtonVfx> pauseBtn_;
     Ref<Popup> pausePanel_;
     Ref<Text> stageText_;
     Ref<Widget> keyLegend_;
+    std::vector<KeyUse> keyUses_;
 };
 
 }  // namespace ember

@@ -45,6 +45,14 @@ TEST_F(KeyboardFight, ThePauseRestartsAndLeavesByItsKeys) {
     game.Until(OnShowMainMenu, 5);
 }
 
+TEST_F(KeyboardFight, ThePauseNamesOnlyTheKeysOfButtonsTheFightShows) {
+    FightTrial(game, HeroType::Lena);
+    Hit(Key::Escape);
+    ASSERT_TRUE(Shows("PAUSE"));
+    for (const char* use : {"Move", "Jump", "Attack", "Skills"}) EXPECT_TRUE(Shows(use)) << use;
+    for (const char* use : {"Spell", "Mastery", "Swap hero"}) EXPECT_FALSE(Shows(use)) << use;
+}
+
 TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
     FightCampaign(game, 1);
     Hit(Key::A);
