@@ -6,12 +6,16 @@
 #include "battle/hero/player_manager.h"
 #include "battle/hero/player_play_animation.h"
 #include "core/events/event_bus.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
 
 constexpr float kFollowRate = 10;
 constexpr float kBorderSlack = 1;
+/// However narrow the picture, the camera goes far enough that the end of the field a hero can reach stays this far
+/// inside it, as in a wide one.
+constexpr float kEdgeRoom = 1.4f;
 constexpr float kPanReach = 7.3f;
 constexpr float kPanRest = 0.3f;
 
@@ -34,7 +38,8 @@ void CameraFollow::Start() {
 
 void CameraFollow::LateUpdate() {
     if (!isHasTarget || !target) return;
-    const float limit = boderCam.x + kBorderSlack;
+    const float keepsEndInView = playableX_ + kEdgeRoom - object.Get<Camera>().HalfSize().x;
+    const float limit = std::max(boderCam.x + kBorderSlack, keepsEndInView);
     const float x = Lerp(object.Position().x, target->Position().x, Clamp01(kFollowRate * DeltaTime()));
     object.SetX(std::clamp(x, -limit, limit));
 }
@@ -42,6 +47,7 @@ void CameraFollow::LateUpdate() {
 void CameraFollow::OnLoad(GameMode mode) {
     EndPan();
     boderCam = {MeasuresOf(mode).cameraRange, 0};
+    playableX_ = MeasuresOf(mode).playableX;
     FollowHero();
 }
 

@@ -32,6 +32,7 @@ private:
     void EndPan();
 
     Ref<GetInput> heldInput_;
+    float playableX_ = 0;  ///< How far from the centre a hero can go.
 };
 
 }  // namespace ember

@@ -31,7 +31,7 @@ struct Field : GameTest {
 TEST_F(Field, EachLoadSetsItsOwnMeasuresAndTheCameraStopsAtTheirEdge) {
     LoadDefense();
     PlaceHero(-16);
-    EXPECT_FLOAT_EQ(CameraX(), -7.4f);
+    EXPECT_FLOAT_EQ(CameraX(), -8.3f);  // The gate stays in the picture, with the hero who guards it.
     EXPECT_FLOAT_EQ(Camera::main->orthographicSize, 5.4f);
     EXPECT_FLOAT_EQ(Resolution::Ins->maxSizeX, 16.5f);
     EXPECT_TRUE(BackGroundController::ins->gate1->IsActive());
@@ -46,6 +46,23 @@ TEST_F(Field, EachLoadSetsItsOwnMeasuresAndTheCameraStopsAtTheirEdge) {
     PostEvent<EventID::OnChangeCameraFollow>(false);
     PlaceHero(0);
     EXPECT_FLOAT_EQ(CameraX(), 6.5f);
+}
+
+TEST(FieldAtEveryShape, TheCameraFollowsAHeroToEitherEndOfTheField) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Playtest game({.width = width, .height = height});
+        for (const char* fight : {"fight arena", "fight defense 1"}) {
+            RunScript(game, fight);
+            game.Wait(3);  // Past the defense's opening pan.
+            const float end = Resolution::Ins->maxSizeX;
+            for (const float x : {-end, end}) {
+                PlayerManager::ins->p->object.SetX(x);
+                game.Wait(1.5f);
+                EXPECT_TRUE(Camera::main->Sees({x, Camera::main->object.Position().y}, -1)) << fight << " at " << x;
+            }
+        }
+    }
 }
 
 TEST_F(Field, TheDefensePanHoldsTheHeroUntilItIsBack) {
