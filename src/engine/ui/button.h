@@ -17,6 +17,9 @@ public:
 
     /// A key presses the topmost button that lists it and is neither hidden nor covered.
     std::vector<Key> keys;
+    /// Its keys press it only from this moment on the real clock: a panel that opens under a key being struck for
+    /// something else is not answered by it.
+    double keysFrom = 0;
     bool round = false;  ///< Takes touches in the circle inside its rectangle only.
     bool sinks = true;
 

@@ -105,7 +105,7 @@ void UiInput::KeyDown(Key key) {
     for (Widget* widget : widgets | std::views::reverse) {
         auto* button = dynamic_cast<Button*>(widget);
         if (!button || std::ranges::count(button->keys, key) == 0 || !TouchReaches(*button)) continue;
-        if (!button->Responds()) return;
+        if (!button->Responds() || RealTime() < button->keysFrom) return;
         keys_.push_back({key, button});
         button->PointerDown(ScreenCenter(*button));
         if (button->IsRunning()) button->Click();

@@ -16,6 +16,13 @@ namespace {
 
 constexpr float kFirstTileDelay = 0.5f;
 constexpr float kRaysDegreesPerSecond = 9;
+/// R, which retries, is also a skill's key: a player still striking it as the last foe falls must see the panel.
+constexpr double kKeysAsleepSeconds = 1;
+
+void WakeKeysAt(const Object& object, double time) {
+    if (auto* button = object.Find<Button>(); button && !button->keys.empty()) button->keysFrom = time;
+    for (const Object* child : object.Children()) WakeKeysAt(*child, time);
+}
 
 /// How the two outcomes differ.
 struct Look {
@@ -120,6 +127,7 @@ void ResultPanel::Present() {
 
 void ResultPanel::OnEnable() {
     Popup::OnEnable();
+    WakeKeysAt(object, RealTime() + kKeysAsleepSeconds);
     subtitle_->SetText(Fight::ins->Controller().StageTitle());
     AudioManager::instance->StopMusic();
     AudioManager::instance->PlayAudio(LookOf(outcome_).jingle);

@@ -57,10 +57,14 @@ TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
     FightCampaign(game, 1);
     Hit(Key::A);
     Decide(Outcome::Loss);
+    Hit(Key::R);  // Still struck as a skill while the panel opens.
+    EXPECT_TRUE(Shows("DEFEAT"));
+    game.Wait(1);
     Retry();
     EXPECT_FALSE(Shows("DEFEAT"));
 
     Decide(Outcome::Win);
+    game.Wait(1);
     EXPECT_TRUE(Shows("ENTER"));
     Hit(Key::Return);
     game.Until(OnNextLevelCampaign, 5);
