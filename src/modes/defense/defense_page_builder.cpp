@@ -13,7 +13,7 @@ namespace {
 
 constexpr Vec2 kCardSize{280, 350};
 constexpr float kCardPitch = 232;
-constexpr float kTopBar = 84, kFooter = 124, kArrowLane = 84;
+constexpr float kTopBar = 84, kFooter = 124;
 constexpr float kTile = 84, kTilePitch = 94;
 
 void AddBackdrop(DefenseModeUIManager& ui, Widget& view) {
@@ -23,8 +23,8 @@ void AddBackdrop(DefenseModeUIManager& ui, Widget& view) {
 }
 
 void AddStages(DefenseModeUIManager& ui, Widget& view) {
-    auto& carousel =
-        AddWidget<Carousel>(view, "scrollView", Place::Inset(kArrowLane, kTopBar, kArrowLane, kFooter), kCardPitch);
+    // The cards pass under the arrows, out to the frame.
+    auto& carousel = AddWidget<Carousel>(view, "scrollView", Place::Inset(0, kTopBar, 0, kFooter), kCardPitch);
     ui.scrollView = carousel;
     for (int stage = 0; stage < kDefenseStages; ++stage) {
         ui.cells.emplace_back(AddWidget<DefenseModeCell>(carousel, "stage", Place::Center({0, 0}, kCardSize), stage));
