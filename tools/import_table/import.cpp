@@ -44,7 +44,7 @@ struct Cursor {
     }
 
     std::vector<std::string> EnemyIds() {
-        const std::vector<std::string> ids = sheet.Words(row, column);
+        std::vector<std::string> ids = sheet.Words(row, column);
         for (const std::string& id : ids) {
             const Tables& tables = ShippedTables();
             if (tables.enemyData.Family(id).empty() && tables.miniBossData.Family(id).empty())

@@ -18,14 +18,14 @@ std::string Server(const std::string& host) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
     const auto part = [&](CURLUPart which) {
         char* value = nullptr;
-        const std::string text = curl_url_get(url.get(), which, &value, 0) == CURLUE_OK && value ? value : "";
+        std::string text = curl_url_get(url.get(), which, &value, 0) == CURLUE_OK && value ? value : "";
         curl_free(value);
         return text;
     };
     const std::string_view given = std::string_view(host).substr(0, host.find_last_not_of('/') + 1);
     if (url && curl_url_set(url.get(), CURLUPART_URL, host.c_str(), 0) == CURLUE_OK) {
         const std::string scheme = part(CURLUPART_SCHEME), port = part(CURLUPART_PORT);
-        const std::string server = scheme + "://" + part(CURLUPART_HOST) + (port.empty() ? "" : ":" + port);
+        std::string server = scheme + "://" + part(CURLUPART_HOST) + (port.empty() ? "" : ":" + port);
         if ((scheme == "http" || scheme == "https") && server == given) return server;
     }
     Fatal("host: \"{}\" should be http:// or https://, a server and perhaps a port, and nothing more", host);
