@@ -38,10 +38,14 @@ void Game::OpenMainScene() {
 void Game::Quit() {
     // Quitting from the loading scene leaves the save as it was, the offline span included.
     if (!isStarted_) return;
+    StoreWhatIsOwed();
+    save_.OnQuit();
+}
+
+void Game::StoreWhatIsOwed() {
     // Closed in a fight or on its panel, the hero keeps what the fight gave, as leaving it by a button would.
     if (PlayerManager::ins) PlayerManager::ins->SetUpExp();
     PendingRewards::GrantAll();
-    save_.OnQuit();
 }
 
 }  // namespace ember

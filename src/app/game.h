@@ -29,6 +29,8 @@ public:
 
     /// Pays what the player is still owed and stamps the time.
     void Quit();
+    /// What quitting stores besides the time: the heroes' gains in a fight still open, and what a panel still owes.
+    static void StoreWhatIsOwed();
 
 private:
     const OutsideServices& services_;

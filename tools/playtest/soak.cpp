@@ -1,5 +1,7 @@
 #include "playtest/soak.h"
 
+#include "app/game.h"
+
 #include "battle/hero/player_manager.h"
 #include "core/save/game_manager.h"
 #include "engine/base/fatal.h"
@@ -9,7 +11,6 @@
 #include "modes/defense/defense_data.h"
 #include "modes/defense/defense_mode_controller.h"
 #include "modes/defense/turret.h"
-#include "modes/rewards/pending_rewards.h"
 #include "playtest/bot.h"
 #include "playtest/fights.h"
 #include "playtest/monkey.h"
@@ -228,8 +229,8 @@ private:
     }
 
     void Relaunch() {
-        // Quitting would pay what an open panel still owes, and so change the save.
-        PendingRewards::GrantAll();
+        // Quitting stores what a fight and its panel still owe, and so changes the save.
+        Game::StoreWhatIsOwed();
         const SaveState before = Save();
         doing_ = "relaunching " + doing_;
         watchdog_ = {};
