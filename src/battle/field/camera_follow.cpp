@@ -22,6 +22,7 @@ constexpr float kPanRest = 0.3f;
 }  // namespace
 
 void CameraFollow::Start() {
+    camera_ = &object.Get<Camera>();
     OnEveryFightLoad(*this, [this](GameMode mode) { OnLoad(mode); });
     RegisterListener<EventID::OnSwapHero>(this, [this] {
         EndPan();
@@ -38,7 +39,7 @@ void CameraFollow::Start() {
 
 void CameraFollow::LateUpdate() {
     if (!isHasTarget || !target) return;
-    const float keepsEndInView = playableX_ + kEdgeRoom - object.Get<Camera>().HalfSize().x;
+    const float keepsEndInView = playableX_ + kEdgeRoom - camera_->HalfSize().x;
     const float limit = std::max(boderCam.x + kBorderSlack, keepsEndInView);
     const float x = Lerp(object.Position().x, target->Position().x, Clamp01(kFollowRate * DeltaTime()));
     object.SetX(std::clamp(x, -limit, limit));

@@ -5,6 +5,7 @@
 
 namespace ember {
 
+class Camera;
 class GetInput;
 
 /// Moves the battle camera along X after the hero on the field, as far as the mode allows, and pans once over the
@@ -32,6 +33,7 @@ private:
     void EndPan();
 
     Ref<GetInput> heldInput_;
+    Ref<Camera> camera_;
     float playableX_ = 0;  ///< How far from the centre a hero can go.
 };
 

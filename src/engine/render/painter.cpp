@@ -94,10 +94,7 @@ void MeasuringPainter::DrawTriangles(const Picture*, std::span<const Vertex> ver
 }
 
 void MeasuringPainter::DrawText(std::string_view text, const TextStyle& style, const Affine& placement) {
-    const float width = MeasureText(text, style);
-    const float start = LineStart(style.align, width);
-    const Rect extent = Rect{{start, 0}, {start + width, 0}}.Expanded(style.size + style.outline);
-    const Rect shown = BoundsOf(extent, state_.view * placement);
+    const Rect shown = BoundsOf(LineExtent(MeasureText(text, style), style), state_.view * placement);
     bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
 }
 

@@ -42,6 +42,12 @@ std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, const Affine
 /// The smallest rectangle that holds `area` once `transform` has mapped it.
 Rect BoundsOf(const Rect& area, const Affine& transform);
 
+/// All that a line `width` long can paint, outline included, about the point it is aligned on.
+inline Rect LineExtent(float width, const TextStyle& style) {
+    const float start = LineStart(style.align, width);
+    return Rect{{start, 0}, {start + width, 0}}.Expanded(style.size + style.outline);
+}
+
 /// Everything on screen is drawn through this. Positions are in the current space, always y-up: units in the world,
 /// design pixels from the centre of the screen in the interface.
 class Painter {

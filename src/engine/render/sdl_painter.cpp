@@ -155,8 +155,7 @@ void SdlPainter::DrawPicture(const Picture& picture, const Affine& placement, co
 void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const Affine& placement) {
     const float width = MeasureText(text, style);
     const float start = LineStart(style.align, width);
-    const Rect extent = Rect{{start, 0}, {start + width, 0}}.Expanded(style.size + style.outline);
-    if (width <= 0 || style.color.a <= 0 || !Shows(BoundsOf(extent, placement))) return;
+    if (width <= 0 || style.color.a <= 0 || !Shows(BoundsOf(LineExtent(width, style), placement))) return;
 
     const Affine toDesign = state_.view * placement;
     const float wanted = style.size * designToPixels_.x.x * RoundUpToStep(ScaleOf(toDesign));
