@@ -3,6 +3,8 @@
 #include "battle/enemy/boss.h"
 #include "bosses/boss_play_animation.h"
 #include "core/screen/resolution.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -24,19 +26,39 @@ void BossAI::Init() {
     timeSkillCD = Rng().Range(minSkillCountDown, maxSkillCountDown);
 }
 
+bool BossAI::IsInView() const {
+    const Rect view = Resolution::Ins->cam->VisibleArea();
+    const Rect body = enemy->col_obj->Get<Collider>().Bounds();
+    return view.min.x <= body.min.x && body.max.x <= view.max.x;
+}
+
+bool BossAI::IsHeldBack() const {
+    return IsAttackPending() && IsShot(IsSkillPending() ? skillIndex_ : kNormalAttack) && !IsInView();
+}
+
 void BossAI::GetAttackKind() {
-    if (IsSkillPending() || (!IsAttackPending() && !isCanAttack)) return;
+    // A shot drawn in view is drawn again if the boss has left the picture before firing it, and has other skills.
+    const bool keepsSkill = IsSkillPending() && !(IsHeldBack() && !IsShot(SkillsToDraw().front()));
+    if (keepsSkill || (!IsAttackPending() && !isCanAttack)) return;
     nextAttackType = isNextTurnCanUsingSkill ? EnemyAttackType::SkillAttack : EnemyAttackType::NormalAttack;
     if (IsSkillPending()) DrawSkill();
 }
 
+std::vector<int> BossAI::SkillsToDraw() const {
+    std::vector<int> skills = skillIndices;
+    if (IsInView()) return skills;
+    std::erase_if(skills, [this](int skill) { return IsShot(skill); });
+    return skills.empty() ? skillIndices : skills;
+}
+
 void BossAI::DrawSkill() {
-    const int last = std::exchange(skillIndex_, Rng().Pick(skillIndices));
+    const std::vector<int> skills = SkillsToDraw();
+    const int last = std::exchange(skillIndex_, Rng().Pick(skills));
     if (skillIndex_ != last || ++skillCount_ < kRefusedRepeat) return;
     skillCount_ = 0;
-    std::vector<int> others = skillIndices;
+    std::vector<int> others = skills;
     std::erase(others, last);
-    skillIndex_ = Rng().Pick(others);
+    if (!others.empty()) skillIndex_ = Rng().Pick(others);
 }
 
 void BossAI::Attack() {
@@ -65,7 +87,7 @@ void BossAI::Walk(float direction, float pace) {
 
 void IdleBossAI::Decide() {
     state = EnemyAIState::Freeze;
-    if (IsAttackPending()) Attack();
+    if (IsAttackPending() && !IsHeldBack()) Attack();
 }
 
 void IdleBossAI::OnFreezeState() {

@@ -10,13 +10,25 @@ class BossPlayAnimation;
 
 /// What the brains of all bosses share: cool-downs from the boss's data, the draw of the next skill, and firing it.
 /// Its three forms differ in what the boss does between attacks. No boss turns its body.
+///
+/// A boss does not shoot from outside the picture, where the hero could not see it coming: while its body is not
+/// wholly in view, a pending shot waits and a skill is drawn from those that come to the hero.
 class BossAI : public EnemyAI {
 public:
+    /// Stands for the normal attack among `shots`.
+    static constexpr int kNormalAttack = -1;
+
     /// What it draws from, as the driver numbers them.
     const std::vector<int> skillIndices;
+    /// The attacks that leave from where the boss stands: skill indices, or `kNormalAttack`.
+    const std::vector<int> shots;
+
+    /// Whether the whole width of its body is in the picture.
+    bool IsInView() const;
 
 protected:
-    explicit BossAI(std::vector<int> skills) : skillIndices(std::move(skills)) {}
+    explicit BossAI(std::vector<int> skills, std::vector<int> shotsFromItsBody = {})
+        : skillIndices(std::move(skills)), shots(std::move(shotsFromItsBody)) {}
 
     void Init() override;
     void GetAttackKind() override;
@@ -24,12 +36,17 @@ protected:
 
     bool IsAttackPending() const { return nextAttackType != EnemyAttackType::None; }
     bool IsSkillPending() const { return nextAttackType == EnemyAttackType::SkillAttack; }
+    /// The pending attack is a shot, and the boss is out of view.
+    bool IsHeldBack() const;
     /// One step's walk (1 is right) at that share of its speed. At the field's edge it treads on the spot.
     void Walk(float direction, float pace = 1);
 
     float minSkillCountDown = 0, maxSkillCountDown = 0;
 
 private:
+    bool IsShot(int attack) const { return std::ranges::count(shots, attack) > 0; }
+    /// All its skills in view; out of it, those that are no shot, if it has any.
+    std::vector<int> SkillsToDraw() const;
     void DrawSkill();
 
     Ref<BossPlayAnimation> driver_;

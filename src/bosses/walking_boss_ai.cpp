@@ -16,6 +16,7 @@ void WalkingBossAI::Init() {
 }
 
 bool WalkingBossAI::CanFire() const {
+    if (IsHeldBack()) return false;
     const float distance = DistanceToTarget();
     return IsSkillPending() ||
            (IsAttackPending() && enemy->minRangeNormalAttack <= distance && distance <= enemy->maxRangeNormalAttack);

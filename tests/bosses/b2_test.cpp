@@ -46,5 +46,23 @@ TEST_F(B2, ACrusherThrowsTheHeroAndAPauseDoesNotStallTheChain) {
     EXPECT_TRUE(Finishes(boss));
 }
 
+TEST_F(B2, FiresNoShotFromOutsideThePictureButStillComesToTheHero) {
+    const auto played = [](AudioType sound) { return AudioManager::instance->TimesPlayed(sound); };
+    const auto shots = [&] { return played(AudioType::b2_atk) + played(AudioType::b2_skill3); };
+    EnterField(GameMode::CampaignMode);
+    const BossAI& brain = Spawn("B2", 9).object.Get<BossAI>();
+    ASSERT_FALSE(brain.IsInView());
+
+    int fired = shots(), firedUnseen = 0;
+    const auto noteShots = [&] {
+        if (shots() != std::exchange(fired, shots())) firedUnseen += brain.IsInView() ? 0 : 1;
+        return false;
+    };
+    EXPECT_FALSE(game.WaitFor(noteShots, 25));
+    EXPECT_EQ(firedUnseen, 0);
+    EXPECT_GT(played(AudioType::b2_skill11) + played(AudioType::b2_skill4), 0);
+    EXPECT_GT(fired, 0) << "once beside the hero, it shoots";
+}
+
 }  // namespace
 }  // namespace ember

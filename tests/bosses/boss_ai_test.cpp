@@ -12,12 +12,22 @@ class Recorder final : public BossPlayAnimation {
 public:
     std::vector<int> skills;
     std::vector<float> swingDistances;
+    std::vector<int> outOfView;  ///< The attacks made while some of the boss was outside the picture.
 
-    void PlaySkillAnim(int i) override { skills.push_back(i); }
-    void PlayNormalAttack() override { swingDistances.push_back(std::abs(HeroX() - object.Position().x)); }
+    void PlaySkillAnim(int i) override {
+        skills.push_back(i);
+        NoteView(i);
+    }
+    void PlayNormalAttack() override {
+        swingDistances.push_back(std::abs(HeroX() - object.Position().x));
+        NoteView(BossAI::kNormalAttack);
+    }
 
 private:
     void OnSkillEvent(const std::string&, const std::string&) override {}
+    void NoteView(int attack) {
+        if (!object.Get<BossAI>().IsInView()) outOfView.push_back(attack);
+    }
 };
 
 template <class Form>
@@ -25,23 +35,46 @@ struct TwoSkills final : Form {
     TwoSkills() : Form({0, 2}) {}
 };
 
+/// Its normal attack and skill 2 leave from its body; skill 0 comes to the hero.
+template <class Form>
+struct Shooter final : Form {
+    Shooter() : Form({0, 2}, {BossAI::kNormalAttack, 2}) {}
+};
+
 class BossBrain : public BossTest {
 protected:
     void SetUp() override { EnterField(GameMode::CampaignMode); }
 
     /// That form of brain in the first boss's body.
-    template <class Form>
+    template <class Form, template <class> class Skills = TwoSkills>
     static Recorder& Make(float x, float skillCoolDown) {
         const auto build = [&](Object& object) {
             auto& boss = object.Add<Boss>("B1");
             boss.data.infor.minCDSkill = boss.data.infor.maxCDSkill = skillCoolDown;
             AssembleEnemy(boss, {.rig = boss.data.infor.skeleAsset, .flies = true});
             object.Add<Recorder>();
-            object.Add<TwoSkills<Form>>();
+            object.Add<Skills<Form>>();
         };
         Object& object = Instantiate("boss", build, {x, Resolution::Ins->groundY});
         object.Get<Boss>().Config({.Id = "B1", .count = 1, .damage = 1, .health = 1}, false);
         return object.Get<Recorder>();
+    }
+
+    /// Far beyond the edge of the picture it makes only skill 0; once the hero has it in view, it shoots again.
+    template <class Form>
+    void HoldsItsShotsOutOfThePicture() {
+        constexpr float kOutOfView = 9, kSkillCoolDown = 0.5f;
+        constexpr size_t kAttacks = 6;
+        const auto onlyComesToTheHero = [](const Recorder& boss) {
+            return std::ranges::count(boss.outOfView, 0) == std::ssize(boss.outOfView);
+        };
+        const Recorder& boss = Make<Form, Shooter>(kOutOfView, kSkillCoolDown);
+        ASSERT_TRUE(game.WaitFor([&] { return boss.outOfView.size() >= kAttacks; }, 60));
+        EXPECT_TRUE(onlyComesToTheHero(boss));
+
+        Hero().WarpTo(kOutOfView - 2);
+        EXPECT_TRUE(game.WaitFor([&] { return std::ranges::count(boss.skills, 2) > 0; }, 60));
+        EXPECT_TRUE(onlyComesToTheHero(boss));
     }
 };
 
@@ -70,6 +103,19 @@ TEST_F(BossBrain, AWandererLeavesTheEdgeAndAttacksFromAnyDistance) {
     EXPECT_FALSE(game.WaitFor([&] { return boss.object.Position().x > edge; }, 30));
     EXPECT_LT(boss.object.Position().x, edge - 2);
     EXPECT_GT(boss.swingDistances.size(), 5);
+}
+
+TEST_F(BossBrain, OutOfThePictureItShootsNothingButWhatComesToTheHero) {
+    {
+        SCOPED_TRACE("idle");
+        HoldsItsShotsOutOfThePicture<IdleBossAI>();
+    }
+    EnemyManager::ins->HideAllEnemy();
+    Hero().WarpTo(0);
+    {
+        SCOPED_TRACE("walking");
+        HoldsItsShotsOutOfThePicture<WalkingBossAI>();
+    }
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ class B1_AI final : public WalkingBossAI {
 public:
     using enum B1_PlayAnimation::Skill;
 
-    B1_AI() : WalkingBossAI({kFallingSwords, kYellowSword, kMagicBall}) { percentMoveToP = kPurposefulWalks; }
+    B1_AI() : WalkingBossAI({kFallingSwords, kYellowSword, kMagicBall}, {kMagicBall}) {
+        percentMoveToP = kPurposefulWalks;
+    }
 
 private:
     bool EndsFreeze() const override { return IsBossMode() ? IsAttackPending() : IsSkillPending(); }

@@ -35,7 +35,7 @@ class B2_AI final : public IdleBossAI {
 public:
     using enum B2_PlayAnimation::Skill;
 
-    B2_AI() : IdleBossAI({kJumpSlam, kVolley, kCrusher}) {}
+    B2_AI() : IdleBossAI({kJumpSlam, kVolley, kCrusher}, {kNormalAttack, kVolley}) {}
 };
 
 class B2_Bullet final : public EnemyProjectile {
