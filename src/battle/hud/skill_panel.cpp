@@ -79,7 +79,9 @@ void SkillPanel::BindSlide(BattleButton button, BattleButton opposite) {
 
 void SkillPanel::ShowHero(const Player& hero) {
     const Color accent = hero.anim->skeleAnim->GetRig().Accent();
-    ButtonFor(BattleButton::A).color = accent;
+    CoolDownButton& attack = ButtonFor(BattleButton::A);
+    attack.color = accent;
+    attack.icon->SetPicture(hero.infor.attackIcon);
     for (const Skill skill : kSkills) {
         CoolDownButton& button = ButtonFor(ButtonOf(skill));
         button.icon->SetPicture(hero.infor.skillIcons.at(IndexOf(skill)));

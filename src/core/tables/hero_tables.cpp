@@ -13,6 +13,7 @@ static void Read(const Json& json, PlayerInfor& hero) {
     READ_FIELD(json, hero, baseSpeed);
     READ_FIELD(json, hero, passiveDamage);
     ExpectPositive(json["baseSpeed"]);
+    if (json.Has("attackIcon")) READ_FIELD(json, hero, attackIcon);
 
     const Json skills = json["skills"];
     if (skills.Size() != kSkillCount) skills.Fail("expected four skills");

@@ -21,6 +21,8 @@ struct PlayerInfor {
     float cdSkill1 = 0, cdSkill2 = 0, cdSkill3 = 0, cdSkill4 = 0;
     float percentDamageSkill1 = 0, percentDamageSkill2 = 0, percentDamageSkill3 = 0, percentDamageSkill4 = 0;
     float passiveDamage = 0;
+    /// The picture on the attack button: the sword that most heroes strike with, unless the table names its own weapon.
+    std::string attackIcon = "battle/hud#attack";
     std::vector<std::string> skillIcons;
     std::vector<std::string> skillNames;
     std::vector<std::string> skillDescriptions;  ///< "@" stands for the skill's damage percentage.

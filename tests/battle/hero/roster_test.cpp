@@ -1,5 +1,7 @@
+#include "battle/hud/hud_widgets.h"
 #include "core/helpers/game_helper.h"
 #include "core/tables/tables.h"
+#include "engine/render/atlas.h"
 #include "hero_test.h"
 
 namespace ember {
@@ -53,6 +55,18 @@ TEST_F(Roster, ASwapKeepsEachHerosCoolDownsAndWaitsSevenSeconds) {
     EXPECT_EQ(OnField(), kMain);
     EXPECT_NEAR(waits.Of(Skill::R).remaining, full - 0.4f, 0.1f);
     EXPECT_EQ(Hero().anim->skeleAnim->color.a, 1);
+}
+
+TEST_F(Roster, TheAttackButtonShowsTheWeaponOfTheHeroOnTheField) {
+    const auto weapon = [] { return dynamic_cast<CoolDownButton&>(*FindVisible("A").at(0)).icon->GetPicture(); };
+    EnterArena(kMain, HeroType::Ashen);
+    EXPECT_EQ(weapon(), &FindPicture("battle/hud#attack"));
+    Swap();
+    ASSERT_EQ(OnField(), HeroType::Ashen);
+    EXPECT_EQ(weapon(), &FindPicture("heroes/ashe/icons#a"));
+    game.Wait(kSwapCoolDown);
+    Swap();
+    EXPECT_EQ(weapon(), &FindPicture("battle/hud#attack"));
 }
 
 TEST_F(Roster, TheLeavingHeroTakesNoHitsAndOnlyTheSupportArrivesImmune) {

@@ -21,6 +21,7 @@ TEST(HeroArt, EveryHeroHasAFigureAndIconsOfItsOwn) {
         for (const std::string_view skin : kHeroSkins) EXPECT_NO_THROW(rig.GetSkin(skin));
         EXPECT_EQ(rig.portrait.bone, rig.BoneIndex("head"));
 
+        EXPECT_NO_THROW(FindPicture(tables.Hero(hero.type).infor.attackIcon));
         std::vector<std::string> names = tables.Hero(hero.type).infor.skillIcons;
         names.push_back(tables.otherItemData.Of(hero.shardType).icon);
         for (const std::string& name : names) EXPECT_TRUE(icons.insert(&FindPicture(name)).second) << name;
