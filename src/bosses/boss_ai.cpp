@@ -3,8 +3,6 @@
 #include "battle/enemy/boss.h"
 #include "bosses/boss_play_animation.h"
 #include "core/screen/resolution.h"
-#include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -24,12 +22,6 @@ void BossAI::Init() {
     minSkillCountDown = infor.minCDSkill;
     maxSkillCountDown = infor.maxCDSkill;
     timeSkillCD = Rng().Range(minSkillCountDown, maxSkillCountDown);
-}
-
-bool BossAI::IsInView() const {
-    const Rect view = Resolution::Ins->cam->VisibleArea();
-    const Rect body = enemy->col_obj->Get<Collider>().Bounds();
-    return view.min.x <= body.min.x && body.max.x <= view.max.x;
 }
 
 bool BossAI::IsHeldBack() const {

@@ -23,9 +23,6 @@ public:
     /// The attacks that leave from where the boss stands: skill indices, or `kNormalAttack`.
     const std::vector<int> shots;
 
-    /// Whether the whole width of its body is in the picture.
-    bool IsInView() const;
-
 protected:
     explicit BossAI(std::vector<int> skills, std::vector<int> shotsFromItsBody = {})
         : skillIndices(std::move(skills)), shots(std::move(shotsFromItsBody)) {}

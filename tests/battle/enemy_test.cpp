@@ -209,16 +209,16 @@ TEST_F(EnemyTest, MarksBankRawDamageAndBurstOnce) {
     EXPECT_EQ(enemy.marks->imprint, 0);
 }
 
-/// One that always backs off when the hero is near, and shoots from four to six units.
-Enemy& Archer(float x) {
+/// One that always backs off when the hero is near, and shoots from four units to `reach`.
+Enemy& Archer(float x, float reach = 6) {
     const auto build = [](Object& object) {
         AssembleEnemy(object.Add<Enemy>(), {"enemies/e1/e1_1"});
         object.Add<EnemyPlayAnimation>();
         object.Add<FarAttackAI>().percentMoveFarPlayer = 1;
     };
     Enemy& archer = Instantiate("archer", build, {x, 0}).Get<Enemy>();
-    archer.Config(
-        EnemyTemp{{.hp = 1, .speed = 0.7f, .minRangeNormalAttack = 4, .maxRangeNormalAttack = 6, .rangePlusSpeed = 8}});
+    archer.Config(EnemyTemp{
+        {.hp = 1, .speed = 0.7f, .minRangeNormalAttack = 4, .maxRangeNormalAttack = reach, .rangePlusSpeed = 8}});
     return archer;
 }
 
@@ -243,6 +243,17 @@ TEST_F(EnemyTest, ARangedBrainBacksOffNoFurtherThanTheEdgeOfTheField) {
         5))
         << "backed up to the edge, it turns to fight";
     EXPECT_LT(farthest, edge + 0.1f);
+}
+
+TEST_F(EnemyTest, ARangedBrainStepsIntoThePictureBeforeItShoots) {
+    // Its reach is wider than half the picture: from where it stands, its shot would come unseen.
+    constexpr float kReach = 12, kFrom = 7.5f;
+    Enemy& archer = Archer(kFrom, kReach);
+    const EnemyAI& brain = archer.object.Get<FarAttackAI>();
+    ASSERT_FALSE(brain.IsInView());
+    ASSERT_TRUE(game.WaitFor([&] { return archer.status.isUsingSkill; }, 8));
+    EXPECT_TRUE(brain.IsInView());
+    EXPECT_LT(archer.object.Position().x, kFrom);
 }
 
 TEST_F(EnemyTest, AMiniBossCallsForHelpOnce) {

@@ -5,6 +5,8 @@
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
 #include "core/screen/resolution.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -83,6 +85,12 @@ void EnemyAI::Step(float velocity) {
 
 void EnemyAI::KeepRunning() {
     if (!anim->IsPlaying(anim->move)) anim->PlayMove();
+}
+
+bool EnemyAI::IsInView() const {
+    const Rect view = Resolution::Ins->cam->VisibleArea();
+    const Rect body = enemy->col_obj->Get<Collider>().Bounds();
+    return view.min.x <= body.min.x && body.max.x <= view.max.x;
 }
 
 void EnemyAI::Run(float velocity) {

@@ -49,6 +49,8 @@ public:
     void FaceTarget();
     /// It has moved the enemy in this step.
     bool IsWalking() const { return walkedInFrame_ == World::Current().Frame(); }
+    /// The whole width of its body is in the picture. What it fires from outside would come unseen.
+    bool IsInView() const;
 
     /// Where the target is, or without one where the enemy is.
     Vec2 TargetPosition() const { return p ? p->Position() : object.Position(); }

@@ -58,4 +58,9 @@ void FarAttackAI::OnMoveFarPlayer() {
     isChangeState = true;
 }
 
+void FarAttackAI::Attack() {
+    if (!IsInView()) return Run(Sign(distanceToPlayerX) * enemy->status.moveSpeed);
+    EnemyAI::Attack();
+}
+
 }  // namespace ember

@@ -4,8 +4,9 @@
 
 namespace ember {
 
-/// The brain of an enemy that shoots: it attacks from anywhere within its range and backs away from a near target,
-/// unless it has backed up to the edge of the field.
+/// The brain of an enemy that shoots: it attacks from anywhere within its range that is in the picture, and backs away
+/// from a near target, unless it has backed up to the edge of the field. On a narrow screen its longest shots would
+/// leave from outside the picture: it steps in first.
 class FarAttackAI final : public EnemyAI {
 public:
     float percentMoveFarPlayer = 0.2f;
@@ -17,6 +18,7 @@ protected:
     void OnGetFreezeState(Loitering chances) override;
     void OnAttackState() override;
     void OnMoveFarPlayer() override;
+    void Attack() override;
 
 private:
     bool IsCornered() const { return IsAtEdgeGoing(-Sign(distanceToPlayerX)); }
