@@ -115,6 +115,7 @@ TEST_F(Overview, AHeroAtTheTopOfEverythingIsOfferedNothingMore) {
     EXPECT_TRUE(Shows(tables.Hero(kFirst).infor.skillNames[3]));
     Tap({"thongThaoBtn"});
     EXPECT_TRUE(Shows("EVOLVE MAX LEVEL!") && Shows("Maxed"));
+    EXPECT_EQ(TextOf("heading"), "EXPERT");  // The panel is named as its tab is.
     EXPECT_FALSE(game.CanTap("expertBtn"));
     EXPECT_EQ(Main(), before);
 }

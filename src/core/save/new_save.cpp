@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/hero_name.h"
 #include "core/tables/tables.h"
 #include "engine/base/random.h"
 
@@ -29,8 +30,10 @@ std::vector<StageClaimInfor> UnclaimedChests() {
 
 SaveState NewSave(const Tables& tables, Random& random, bool unlockAllHeroes) {
     SaveState save;
-    save.playerHeroInfor.push_back(
-        {.type = kStartingHero, .heroName = "Master Yin", .isUnlock = true, .state = HeroEquipState::MainHero});
+    save.playerHeroInfor.push_back({.type = kStartingHero,
+                                    .heroName = DisplayName(kStartingHero),
+                                    .isUnlock = true,
+                                    .state = HeroEquipState::MainHero});
     AddMissingHeroes(save.playerHeroInfor, unlockAllHeroes);
 
     save.campaignLevels = save.eliteLevelInfors = {CampaignLevelInfor{}};
@@ -51,7 +54,7 @@ SaveState NewSave(const Tables& tables, Random& random, bool unlockAllHeroes) {
 void AddMissingHeroes(std::vector<PlayerHeroInfor>& heroes, bool isUnlock) {
     for (const HeroType type : EnumValues<HeroType>()) {
         if (std::ranges::count(heroes, type, &PlayerHeroInfor::type) > 0) continue;
-        heroes.push_back({.type = type, .heroName = std::string(NameOf(type)), .isUnlock = isUnlock});
+        heroes.push_back({.type = type, .heroName = DisplayName(type), .isUnlock = isUnlock});
     }
 }
 

@@ -65,7 +65,7 @@ void ExpertControllerUI::UpgradeExpert() {
 ExpertControllerUI& AddExpertPanel(Host parent) {
     Widget& panel = AddWidget(parent, "expertPanel", Place::Sized(510, 530));
     auto& expert = panel.object.Add<ExpertControllerUI>();
-    AddText(panel, "heading", Place::TopBand(44, 10), "MASTERY", theme::kHeading);
+    AddText(panel, "heading", Place::TopBand(44, 10), "EXPERT", theme::kHeading);
     AddText(panel, "advice", Place::TopBand(26, 52), "Kills earn an emblem. Raise it in battle to hit harder",
             theme::kCaption.Tint(theme::kMuted));
     expert.cur = AddLevel(panel, "curExpert", -kLevelX);

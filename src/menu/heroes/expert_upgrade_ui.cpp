@@ -12,7 +12,7 @@ void ExpertUpgradeUI::SetUp(int level) {
     object.Show();
     ring->Hide();
     btnOk->Hide();
-    levelTxt->SetText("MASTERY E" + std::to_string(level));
+    levelTxt->SetText("EXPERT E" + std::to_string(level));
     AudioManager::instance->PlayAudio("unlock");
     skeleAnim->SetRig(DataConfig::Ins->expertData.data.at(level - 1).skeleton);
     skeleAnim->SetAnimation(0, ThongThaoItem::kIntro, false).onComplete = [this](TrackEntry&) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/save/game_manager.h"
+#include "core/save/hero_name.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"
 #include "menu/common/flourish.h"
@@ -38,7 +39,7 @@ ShowBuyOfferHero::ShowBuyOfferHero(const Place& place) : Widget(place) {
 void ShowBuyOfferHero::SetUp(HeroType hero, bool wasOwned) {
     const HeroEvolveInfor& growth = ShippedTables().evolveData.Of(hero);
     graphic_->ShowHero(hero);
-    heroNameTxt_->SetText(NameOf(hero));
+    heroNameTxt_->SetText(DisplayName(hero));
     newsTxt_->SetText(wasOwned ? fmt::format("+{} SHARDS", kShardsForOwnedHero) : "NEW HERO");
     hpTxt_->SetText(NumberText(growth.baseHP.front()));
     dmgTxt_->SetText(NumberText(growth.baseAttack.front()));

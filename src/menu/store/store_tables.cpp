@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/save/hero_name.h"
 #include "core/tables/table_readers.h"
 #include "menu/store/store_rules.h"
 
@@ -51,7 +52,7 @@ static void Read(const Json& json, OfferPack& offer) {
 static HeroPack ReadHeroPack(const Json& json) {
     HeroPack pack;
     READ_FIELD(json, pack, heroReward);
-    pack.packName = NameOf(pack.heroReward);
+    pack.packName = DisplayName(pack.heroReward);
     return pack;
 }
 

@@ -50,7 +50,7 @@ TEST_F(KeyboardFight, ThePauseNamesOnlyTheKeysOfButtonsTheFightShows) {
     Hit(Key::Escape);
     ASSERT_TRUE(Shows("PAUSE"));
     for (const char* use : {"Move", "Jump", "Attack", "Skills"}) EXPECT_TRUE(Shows(use)) << use;
-    for (const char* use : {"Spell", "Mastery", "Swap hero"}) EXPECT_FALSE(Shows(use)) << use;
+    for (const char* use : {"Spell", "Expert", "Swap hero"}) EXPECT_FALSE(Shows(use)) << use;
 }
 
 TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
