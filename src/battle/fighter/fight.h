@@ -15,6 +15,8 @@ class IModeController {
 public:
     /// The pause panel's name for the running stage.
     virtual std::string StageTitle() const = 0;
+    /// The stage is fought at the elite difficulty, which the panels mark beside its title.
+    virtual bool IsElite() const { return false; }
     /// Prepares the same stage again and runs its loading overlay. Progress is saved and the field is clear.
     virtual void Restart() = 0;
     /// The fight is decided or over: send in nothing more.

@@ -1,5 +1,7 @@
 #include "battle/hud/pause_manager.h"
 
+#include "core/screen/elite_tag.h"
+
 #include "battle/enemy/enemy_manager.h"
 #include "battle/fighter/fight.h"
 #include "battle/hero/player_manager.h"
@@ -69,6 +71,7 @@ PauseManager::PauseManager(const Place& place) : Widget(place) {
     keyLegend_ = AddKeyLegend(pausePanel_->window, keyUses_);
     const Host content = pausePanel_->content;
     stageText_ = AddText(content, "stageText", Place::TopBand(52, 8), "", theme::kHeading.Tint(theme::kMuted));
+    eliteTag_ = AddEliteTag(*stageText_);
 
     ButtonVfx& btnResume = AddButton(content, "btnResume", Place::BottomBand(84, 96, 8), "RESUME", ButtonStyle::Gold);
     btnResume.keys = {Key::Escape};
@@ -97,7 +100,8 @@ void PauseManager::Update() {
 void PauseManager::Pause() {
     if (!Fight::ins->IsOpen()) return;
     SetTimeScale(0);
-    stageText_->SetText(Fight::ins->Controller().StageTitle());
+    const IModeController& stage = Fight::ins->Controller();
+    eliteTag_->Mark(stage.StageTitle(), stage.IsElite());
     keyLegend_->SetActive(World::Current().Use<Input>().HasKeyboard());
     ShowUsesOnScreen(*keyLegend_, keyUses_);
     pausePanel_->Show();

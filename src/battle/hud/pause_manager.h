@@ -6,6 +6,8 @@
 
 namespace ember {
 
+class EliteTag;
+
 /// The pause button and its panel, which stops time and offers resume, restart and the way home. A fight that is
 /// decided cannot be paused, and stops being so.
 class PauseManager final : public Widget {
@@ -31,6 +33,7 @@ private:
     Ref<ButtonVfx> pauseBtn_;
     Ref<Popup> pausePanel_;
     Ref<Text> stageText_;
+    Ref<EliteTag> eliteTag_;
     Ref<Widget> keyLegend_;
     std::vector<KeyUse> keyUses_;
 };

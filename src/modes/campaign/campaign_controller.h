@@ -33,6 +33,7 @@ public:
     void QueueEnemies(const CampaignLevelData& data);
 
     std::string StageTitle() const override;
+    bool IsElite() const override { return Difficulty() == HardMode::Elite; }
     void Restart() override;
     void StopSpawn() override { StopAllRoutines(); }
     void OnLeftFromPause() override;

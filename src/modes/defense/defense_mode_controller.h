@@ -33,6 +33,7 @@ public:
     void CacheEnemyDefenseMode(int index);
 
     std::string StageTitle() const override;
+    bool IsElite() const override { return mode == HardMode::Elite; }
     void Restart() override { PlayStage(curIndex); }
     void StopSpawn() override;
 

@@ -3,6 +3,7 @@
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
 #include "core/helpers/rotate_object.h"
+#include "core/screen/elite_tag.h"
 #include "core/screen/key_cap.h"
 #include "core/screen/widgets.h"
 #include "core/services/audio_manager.h"
@@ -63,6 +64,7 @@ ResultPanel::ResultPanel(const Place& place, Outcome outcome)
     Image& ribbon = AddImage(window, "ribbon", Place::Top({0, 58}, {640, 120}), look.ribbon);
     title = AddText(ribbon, "title", Place::Inset(130, 10, 130, 34), look.title, theme::kTitle.Size(60).Outline(4));
     subtitle_ = AddText(window, "subtitle", Place::TopBand(32, 52, 40), "", theme::kLabel.Size(26).Tint(theme::kGold));
+    eliteTag_ = AddEliteTag(*subtitle_);
     content->object.SetAsLastSibling();
     content->SetPlace(Place::Inset(28, 92, 28, 26));
     if (outcome == Outcome::Win) board_ = AddWidget<RewardBoard>(content, "board");
@@ -128,7 +130,8 @@ void ResultPanel::Present() {
 void ResultPanel::OnEnable() {
     Popup::OnEnable();
     WakeKeysAt(object, RealTime() + kKeysAsleepSeconds);
-    subtitle_->SetText(Fight::ins->Controller().StageTitle());
+    const IModeController& stage = Fight::ins->Controller();
+    eliteTag_->Mark(stage.StageTitle(), stage.IsElite());
     AudioManager::instance->StopMusic();
     AudioManager::instance->PlayAudio(LookOf(outcome_).jingle);
     if (outcome_ == Outcome::Loss) ManagerAds::Ins->ShowBanner();

@@ -6,6 +6,7 @@
 
 namespace ember {
 
+class EliteTag;
 class RewardBoard;
 
 /// The base of every mode's victory and defeat panel: the crest and its title, the jingle, a row for buttons, and on
@@ -48,6 +49,7 @@ protected:
     Ref<RewardBoard> board_;  ///< Only on a victory; a defeat leaves `content` free.
 
 private:
+    Ref<EliteTag> eliteTag_;  ///< Beside `subtitle_`.
     const Outcome outcome_;
     bool isAwaited_ = false;
 };

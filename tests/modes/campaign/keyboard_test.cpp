@@ -70,5 +70,40 @@ TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
     game.Until(OnNextLevelCampaign, 5);
 }
 
+TEST_F(KeyboardFight, AnEliteStageIsMarkedBesideItsNameOnThePauseAndOnBothPanels) {
+    // Beside the name, not over it, and the two centred together where the name alone would be.
+    const auto expectTagBesideName = [] {
+        const std::vector<Widget*> tags = FindVisible("eliteTag");
+        ASSERT_EQ(tags.size(), 1);
+        const auto& name = dynamic_cast<const Text&>(*tags[0]->object.Parent()->Find<Widget>());
+        const Rect letters = Rect::Centered(name.ScreenBounds().Center(), name.TextSize());
+        const Rect tag = tags[0]->ScreenBounds();
+        EXPECT_GT(tag.min.x, letters.max.x);
+        EXPECT_NEAR(letters.min.x + tag.max.x, 2 * name.object.Parent()->Find<Widget>()->ScreenBounds().Center().x, 1);
+    };
+    const std::tuple<HardMode, Outcome, const char*> cases[] = {{HardMode::Normal, Outcome::Win, "VICTORY"},
+                                                                {HardMode::Elite, Outcome::Win, "VICTORY"},
+                                                                {HardMode::Elite, Outcome::Loss, "DEFEAT"}};
+    for (const auto& [mode, outcome, panel] : cases) {
+        SCOPED_TRACE(panel + std::string(mode == HardMode::Elite ? " elite" : " normal"));
+        const bool isElite = mode == HardMode::Elite;
+        FightCampaign(game, 1, mode);
+        Hit(Key::Escape);
+        EXPECT_TRUE(Shows("Stage 1 - Level 1"));
+        EXPECT_EQ(Shows("ELITE"), isElite);
+        if (isElite) expectTagBesideName();
+        Hit(Key::Escape);
+
+        Decide(outcome);
+        game.Wait(1);
+        ASSERT_TRUE(Shows(panel));
+        EXPECT_TRUE(Shows("Stage 1 - Level 1"));
+        EXPECT_EQ(Shows("ELITE"), isElite);
+        if (isElite) expectTagBesideName();
+        Hit(Key::H);
+        game.Until(OnShowMainMenu, 5);
+    }
+}
+
 }  // namespace
 }  // namespace ember
