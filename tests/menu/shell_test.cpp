@@ -176,6 +176,16 @@ TEST_F(Shell, SettingsTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_THAT(ShownParts(), Contains("gearUI"));
 }
 
+TEST_F(Shell, TheNoticeOfTheStoreButtonsHidesNoWordOfTheSettings) {
+    game.Tap("settingBtn");
+    game.Wait(0.5f);
+    for (const char* button : {"rateBtn", "moreBtn"}) {
+        game.Tap(button);
+        game.Wait(0.3f);
+        EXPECT_THAT(WordsUnderTheToast(*HeaderManager::ins->settingPopup), ElementsAre()) << button;
+    }
+}
+
 TEST_F(Shell, APopupClosesOnceEvenInAPauseAndOpensWholeAgain) {
     Popup& popup = AddPopup(*UIController::ins, "popup", {500, 300}, "TITLE");
     int closed = 0;

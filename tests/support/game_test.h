@@ -8,6 +8,7 @@
 #include "battle/hero/player.h"
 #include "battle/hero/player_manager.h"
 #include "core/save/game_manager.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "menu/shell/ui_controller.h"
 #include "playtest/bot.h"
@@ -30,6 +31,24 @@ protected:
     static float DamageTaken(const Entity& fighter) { return fighter.status.maxHealth - fighter.status.curHealth; }
     static void MakeTough(Entity& fighter) { fighter.status.maxHealth = fighter.status.curHealth = kEndlessHealth; }
     static bool Shows(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }
+    static bool IsInside(const Object& object, const Object& within) {
+        for (const Object* above = &object; above; above = above->Parent()) {
+            if (above == &within) return true;
+        }
+        return false;
+    }
+    /// The words inside `within` that the toast now showing hides.
+    static std::vector<std::string> WordsUnderTheToast(const Object& within) {
+        const std::vector<Widget*> toasts = FindVisible("toatse");
+        if (toasts.empty()) return {"no toast is showing"};
+        std::vector<std::string> hidden;
+        for (const Widget* widget : VisibleWidgets()) {
+            const auto* text = dynamic_cast<const Text*>(widget);
+            if (!text || text->GetText().empty() || !IsInside(text->object, within)) continue;
+            if (text->ScreenBounds().Overlaps(toasts[0]->ScreenBounds())) hidden.push_back(text->GetText());
+        }
+        return hidden;
+    }
 
     /// A campaign fight that sends in nobody, with the hero standing at 0 and facing right.
     void EnterArena(HeroType main = HeroType::MasterYin, std::optional<HeroType> support = {}) {

@@ -4,7 +4,8 @@
 
 namespace ember {
 
-/// A line of notice across the screen. Each time it is shown it rises into view, waits, and hides itself.
+/// A line of notice across the screen. Each time it is shown it rises into view, waits, and hides itself. It stands
+/// where it covers no words that can be read, when there is such a place.
 class Toast : public Widget {
 public:
     Toast(const Place& place, std::string_view text);

@@ -49,6 +49,9 @@ void AddOptions(SettingController& settings, Widget& column) {
 
     const Vec2 half{212, 68};
     AddText(column, "screen", Place::TopBand(26, 198), "SCREEN", kRowTitle);
+    // On a screen no wider than 16:9 the option moves nothing, which a player would take for a broken switch.
+    AddText(column, "screenHint", Place::TopBand(26, 198), "NOTCH moves the top bar in on wide screens",
+            theme::kCaption.Tint(theme::kLilac).Right());
     settings.normalPhoneBtn =
         AddTab(column, "normalPhoneBtn", Place::TopLeft({0, -230}, half), "NORMAL", "ui/icons#phone");
     settings.iphoneXBtn =

@@ -21,6 +21,7 @@ namespace {
 constexpr float kTimeWaiting = 0.42f;  // Between two stars.
 constexpr float kStarFallSeconds = 0.2f;
 constexpr float kStarFallScale = 2.4f;
+constexpr float kRateFadeSeconds = 0.15f;
 
 }  // namespace
 
@@ -39,9 +40,8 @@ CampaignWinUI::CampaignWinUI(const Place& place) : ResultPanel(place, Outcome::W
     extras_ = AddLayout(window, "extras", Place::RightBand(104, -124), Flow::Column(14));
     AddMenuButton(extras_, "storeBtn", Place::Sized(104, 100), "ui/icons#bag", "STORE")
         .onClick.Add(this, &CampaignWinUI::ShowStore);
-    AddMenuButton(extras_, "showRateBtn", Place::Sized(104, 100), "ui/icons#star", "RATE").onClick.Add(this, [this] {
-        rateUsPanel_->Show();
-    });
+    AddMenuButton(extras_, "showRateBtn", Place::Sized(104, 100), "ui/icons#star", "RATE")
+        .onClick.Add(this, &CampaignWinUI::ShowRatePanel);
     AddRatePanel();
 }
 
@@ -69,6 +69,7 @@ void CampaignWinUI::AddStars() {
 void CampaignWinUI::AddRatePanel() {
     rateUsPanel_ = AddPopup(object, "rateUsPanel", {560, 340}, "RATE US");
     rateUsPanel_->closeBtn->object.name = "rateCloseBtn";
+    rateUsPanel_->closeBtn->onClick.Set(this, &CampaignWinUI::CloseRatePanel);
     const Widget& page = *rateUsPanel_->content;
     AddWidget<StarRow>(page, "stars", Place::Top({0, -14}, {330, 62}), 5).SetLit(5);
     AddText(page, "question", Place::TopBand(40, 100), "Enjoying Emberwake? Tell others about it!");
@@ -77,8 +78,20 @@ void CampaignWinUI::AddRatePanel() {
     });
 }
 
+// The victory's wings and ribbon reach past the small window, so the panel steps back while it is up.
+void CampaignWinUI::ShowRatePanel() {
+    rateUsPanel_->Show();
+    window->FadeTo(0, kRateFadeSeconds);
+}
+
+void CampaignWinUI::CloseRatePanel() {
+    window->FadeTo(1, kRateFadeSeconds);
+    rateUsPanel_->Close(kRateFadeSeconds);
+}
+
 void CampaignWinUI::OnEnable() {
     ResultPanel::OnEnable();
+    window->opacity = 1;
     GameManager& save = *GameManager::ins;
     const int level = CampaignController::ins->curLevel;
     const HardMode mode = CampaignController::ins->hardMode;

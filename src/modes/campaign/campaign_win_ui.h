@@ -16,6 +16,8 @@ private:
     void AddNavigation(Widget& row, std::string homeName, std::string retryName, std::string nextName);
     void AddStars();
     void AddRatePanel();
+    void ShowRatePanel();
+    void CloseRatePanel();
 
     void OfferCoins(int multiplier);
     void CoinReward();

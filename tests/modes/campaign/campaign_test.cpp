@@ -245,6 +245,26 @@ TEST_F(Campaign, NextPlaysTheFollowingLevelAndIsHiddenOnTheLast) {
     EXPECT_FALSE(OffersNextLevel());
 }
 
+TEST_F(Campaign, TheRatePopupStandsAloneOverTheVictoryAndGivesItBackWhole) {
+    SkipToVictory(1);
+    ASSERT_TRUE(game.WaitFor([&] { return game.CanTap("showRateBtn"); }, 5));
+    game.Tap("showRateBtn");
+    game.Wait(0.5f);
+    // The wings and the ribbon would stand out around the small window.
+    EXPECT_TRUE(FindVisible("crest").empty());
+    EXPECT_FALSE(Shows("VICTORY"));
+    game.Tap("rateBtn");
+    game.Wait(0.3f);
+    const Object& popup = FindVisible("rateUsPanel").at(0)->object;
+    EXPECT_EQ(WordsUnderTheToast(popup), std::vector<std::string>{});
+
+    game.Tap("rateCloseBtn");
+    game.Wait(0.5f);
+    EXPECT_TRUE(Shows("VICTORY"));
+    EXPECT_FALSE(FindVisible("crest").empty());
+    EXPECT_TRUE(game.CanTap("showRateBtn"));
+}
+
 TEST_F(Campaign, ATrialIgnoresTheEliteTabAndSavesNothing) {
     const auto firstEnemyHealth = [&] {
         EXPECT_TRUE(game.WaitFor([] { return Alive(EnemyKind::Normal) > 0; }, 10));
