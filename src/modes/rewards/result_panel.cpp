@@ -76,11 +76,17 @@ void ResultPanel::AddAdvice() {
         {"items/gear#weapon4", "Upgrade your gear"},
         {"items/spells#heal", "Bring a spell"},
     };
-    Layout& row = AddLayout(content, "advice", Place::Fill(), Flow::Row(14));
+    // Words with pictures, set straight on the window with rules between them: nothing here looks pressable, as
+    // nothing here can be pressed.
+    AddText(content, "adviceTxt", Place::TopBand(26, 0), "TO GROW STRONGER", theme::kCaption.Tint(theme::kLilac));
+    Layout& row = AddLayout(content, "advice", Place::Inset(0, 30, 0, 0), Flow::Row(0));
     for (const auto& [icon, text] : kAdvice) {
-        Image& card = AddImage(row, "card", Place::Sized(210, 156), theme::kWellFrame);
-        AddImage(card, "icon", Place::Top({0, -14}, {92, 92}), icon);
-        AddText(card, "text", Place::BottomBand(30, 12, 10), text, theme::kLabel.Size(22).Tint(theme::kMuted));
+        if (&icon != &kAdvice[0].first) {
+            AddWash(row, "rule", Place::Sized(2, 96), "ui/frames#fade", theme::kEdge);
+        }
+        Widget& tip = AddWidget(row, "tip", Place::Sized(214, 128));
+        AddImage(tip, "icon", Place::Top({0, -4}, {76, 76}), icon);
+        AddText(tip, "text", Place::BottomBand(30, 8, 6), text, theme::kLabel.Size(22).Tint(theme::kMuted));
     }
 }
 
