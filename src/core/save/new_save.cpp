@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/save/hero_name.h"
 #include "core/tables/tables.h"
 #include "engine/base/random.h"
 
@@ -30,10 +29,8 @@ std::vector<StageClaimInfor> UnclaimedChests() {
 
 SaveState NewSave(const Tables& tables, Random& random, bool unlockAllHeroes) {
     SaveState save;
-    save.playerHeroInfor.push_back({.type = kStartingHero,
-                                    .heroName = DisplayName(kStartingHero),
-                                    .isUnlock = true,
-                                    .state = HeroEquipState::MainHero});
+    save.playerHeroInfor.push_back(
+        {.type = kStartingHero, .heroName = "Master Yin", .isUnlock = true, .state = HeroEquipState::MainHero});
     AddMissingHeroes(save.playerHeroInfor, unlockAllHeroes);
 
     save.campaignLevels = save.eliteLevelInfors = {CampaignLevelInfor{}};
@@ -54,7 +51,7 @@ SaveState NewSave(const Tables& tables, Random& random, bool unlockAllHeroes) {
 void AddMissingHeroes(std::vector<PlayerHeroInfor>& heroes, bool isUnlock) {
     for (const HeroType type : EnumValues<HeroType>()) {
         if (std::ranges::count(heroes, type, &PlayerHeroInfor::type) > 0) continue;
-        heroes.push_back({.type = type, .heroName = DisplayName(type), .isUnlock = isUnlock});
+        heroes.push_back({.type = type, .heroName = std::string(NameOf(type)), .isUnlock = isUnlock});
     }
 }
 

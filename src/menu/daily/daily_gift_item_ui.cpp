@@ -1,7 +1,6 @@
 #include "menu/daily/daily_gift_item_ui.h"
 
 #include "core/save/game_manager.h"
-#include "core/save/hero_name.h"
 #include "menu/daily/daily_rules.h"
 #include "menu/shell/hero_looks.h"
 
@@ -27,7 +26,7 @@ void DailyGiftItemUI::ShowDailyGiftItem(const DailyData& day, bool isGold) {
     if (isHero) hero_->ShowHero(kGiftHero);
     itemIcon_->SetActive(!isHero);
     itemIcon_->SetPicture(day.drop.icon);
-    valueTxt_->SetText(isHero ? DisplayName(kGiftHero) : std::to_string(day.drop.value));
+    valueTxt_->SetText(isHero ? std::string(NameOf(kGiftHero)) : std::to_string(day.drop.value));
 
     glow_->color = (day.isCoin || isHero ? theme::kGold : day.isGem ? theme::kBlue : kItemGlow).WithAlpha(0.55f);
     captionTxt_->color = isGold ? theme::kGold : theme::kMuted;

@@ -4,7 +4,6 @@
 
 #include "core/pools/templates.h"
 #include "core/save/game_manager.h"
-#include "core/save/hero_name.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/data_config.h"
 #include "engine/anim/skeleton.h"
@@ -34,7 +33,7 @@ void ComponetHeroController::SetUp(HeroType hero) {
     summonBtn->Show();
     const HeroEvolveInfor& entry = DataConfig::Ins->evolveData.Of(hero);
     graphic->ShowHero(hero);
-    heroNameTxt->SetText(DisplayName(hero));
+    heroNameTxt->SetText(NameOf(hero));
     hpTxt->SetText(NumberText(entry.baseHP.front()));
     dmgTxt->SetText(NumberText(entry.baseAttack.front()));
     noteTxt->SetText(fmt::format("Takes {} shards.{}", kShardsToSummon,

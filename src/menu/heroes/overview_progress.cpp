@@ -4,7 +4,6 @@
 
 #include "battle/hero/hero_rules.h"
 #include "core/save/game_manager.h"
-#include "core/save/hero_name.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/data_config.h"
 #include "engine/anim/skeleton.h"
@@ -33,7 +32,7 @@ ItemWords Describe(OtherItemType type) {
     if (hero) {
         const bool isOwned = GameManager::ins->Hero(*hero).isUnlock;
         return {
-            fmt::format("{} Shard", DisplayName(*hero)),
+            fmt::format("{} Shard", NameOf(*hero)),
             isOwned ? "Spent on evolving this hero" : fmt::format("Gather {} to summon this hero", kShardsToSummon)};
     }
     if (type == OtherItemType::RandomShard) return {"Random Shard", "Turns into a hero's shard"};

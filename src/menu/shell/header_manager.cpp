@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/save/game_manager.h"
-#include "core/save/hero_name.h"
 #include "core/tables/tables.h"
 #include "menu/shell/hero_looks.h"
 #include "menu/shell/ui_controller.h"
@@ -40,7 +39,7 @@ void HeaderManager::ShowPlayer() {
     const Tables& tables = ShippedTables();
     const PlayerHeroInfor& hero = *GameManager::ins->HeroIn(HeroEquipState::MainHero);
     mainHeroAvatar->ShowHero(hero.type);
-    heroNameTxt->SetText(DisplayName(hero.type));
+    heroNameTxt->SetText(NameOf(hero.type));
     heroLevelTxt->SetText(fmt::format("LVL {}", hero.level));
     const bool belowCap = hero.level < tables.evolveData.maxLevel.at(hero.evolveLevel);
     expBar->fillAmount = belowCap ? static_cast<float>(hero.curExp) / tables.exps.at(hero.level) : 1;

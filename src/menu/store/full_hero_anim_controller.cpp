@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "core/save/hero_name.h"
 #include "core/screen/widgets.h"
 #include "core/tables/tables.h"
 #include "engine/anim/rig.h"
@@ -27,7 +26,7 @@ Widget& AddStrip(Host banner, std::string name, std::span<const HeroEvolveInfor>
         Object& figure = AddWidget(strip, "figure", Place::Bottom({xOf(i) - 20, 62}, {0, 0})).object;
         figure.Add<Still>(heroes[i].skeleton, "idle");
         figure.SetLocalScale(kFigureScale);
-        AddText(strip, "name", Place::Bottom({xOf(i) - 22, 12}, {kPitch - 24, 34}), DisplayName(heroes[i].type),
+        AddText(strip, "name", Place::Bottom({xOf(i) - 22, 12}, {kPitch - 24, 34}), NameOf(heroes[i].type),
                 theme::kHeading.Size(26));
     }
     return strip;

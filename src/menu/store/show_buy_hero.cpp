@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/save/game_manager.h"
-#include "core/save/hero_name.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"
 #include "menu/common/flourish.h"
@@ -39,7 +38,7 @@ ShowBuyOfferHero::ShowBuyOfferHero(const Place& place) : Widget(place) {
 void ShowBuyOfferHero::SetUp(HeroType hero, bool wasOwned) {
     const HeroEvolveInfor& growth = ShippedTables().evolveData.Of(hero);
     graphic_->ShowHero(hero);
-    heroNameTxt_->SetText(DisplayName(hero));
+    heroNameTxt_->SetText(NameOf(hero));
     newsTxt_->SetText(wasOwned ? fmt::format("+{} SHARDS", kShardsForOwnedHero) : "NEW HERO");
     hpTxt_->SetText(NumberText(growth.baseHP.front()));
     dmgTxt_->SetText(NumberText(growth.baseAttack.front()));

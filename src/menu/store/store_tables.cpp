@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/save/hero_name.h"
 #include "core/tables/table_readers.h"
 #include "menu/store/store_rules.h"
 
@@ -52,7 +51,7 @@ static void Read(const Json& json, OfferPack& offer) {
 static HeroPack ReadHeroPack(const Json& json) {
     HeroPack pack;
     READ_FIELD(json, pack, heroReward);
-    pack.packName = DisplayName(pack.heroReward);
+    pack.packName = NameOf(pack.heroReward);
     return pack;
 }
 

@@ -10,7 +10,6 @@
 #include "core/helpers/game_helper.h"
 #include "core/pools/templates.h"
 #include "core/save/game_manager.h"
-#include "core/save/hero_name.h"
 #include "core/screen/resolution.h"
 #include "modes/rewards/store_front.h"
 
@@ -72,7 +71,7 @@ void CampaignController::OnLeftFromPause() {
 }
 
 std::string CampaignController::StageTitle() const {
-    if (IsTrial()) return fmt::format("You Try Play {}", DisplayName(triedHero_));
+    if (IsTrial()) return fmt::format("You Try Play {}", NameOf(triedHero_));
     return fmt::format("Stage {} - Level {}", (curLevel - 1) / kLevelsPerStage + 1,
                        (curLevel - 1) % kLevelsPerStage + 1);
 }

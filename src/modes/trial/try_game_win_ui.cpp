@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "battle/hud/on_play_manager.h"
-#include "core/save/hero_name.h"
 #include "core/screen/widgets.h"
 #include "core/tables/tables.h"
 #include "engine/anim/still.h"
@@ -44,7 +43,7 @@ TryGameWinUI::TryGameWinUI(const Place& place, Outcome outcome)
 void TryGameWinUI::OnEnable() {
     ResultPanel::OnEnable();
     const HeroType hero = OnPlayManager::Ins->heroType;
-    subtitle_->SetText(fmt::format("You {} In Trial {} Game!", isWinPanel_ ? "Win" : "Lose", DisplayName(hero)));
+    subtitle_->SetText(fmt::format("You {} In Trial {} Game!", isWinPanel_ ? "Win" : "Lose", NameOf(hero)));
     portrait_->Show(ShippedTables().evolveData.Of(hero).skeleton, "idle");
     const PlayerInfor& infor = ShippedTables().Hero(hero).infor;
     for (int i = 0; i < kSkillCount; ++i) {
