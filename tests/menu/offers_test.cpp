@@ -23,7 +23,7 @@ protected:
 TEST_F(Offers, APairIsGrantedOnceAndNeverComesBack) {
     UnlockHeroes(Save(), std::array{HeroType::JinX});
     Take(OfferType::Jinx_Lucian);
-    EXPECT_TRUE(Shows("JinX") && Shows("Lucy"));
+    EXPECT_TRUE(Shows("JinX") && Shows("Lucy") && Shows("UNLOCKED"));
     const OfferType next = Ui().curOfferType;
 
     game.Relaunch();
@@ -39,12 +39,24 @@ TEST_F(Offers, APairIsGrantedOnceAndNeverComesBack) {
     EXPECT_FALSE(drawn.contains(OfferType::Jinx_Lucian));
 }
 
+TEST_F(Offers, APairAlreadyOwnedIsPaidInShardsUnderTheirTitle) {
+    UnlockHeroes(Save(), std::array{HeroType::Lena, HeroType::Viih});
+    Take(OfferType::Leona_Vi);
+    EXPECT_TRUE(Shows("HERO SHARDS"));
+    EXPECT_FALSE(Shows("UNLOCKED") || Shows("NEW HERO"));
+    EXPECT_EQ(std::pair(Shards(HeroType::Lena), Shards(HeroType::Viih)), std::pair(50, 50));
+}
+
 TEST_F(Offers, GemsAndGearStayOnOfferAndPayOnceForEachShowing) {
-    for (const auto& [offer, gems] :
-         {std::pair{OfferType::Gem2000, 2000}, {OfferType::Gem2000, 4000}, {OfferType::Gem15000, 19000}}) {
+    for (const auto& [offer, paid, gems] : {std::tuple{OfferType::Gem2000, 2000, 2000},
+                                            {OfferType::Gem2000, 2000, 4000},
+                                            {OfferType::Gem15000, 15000, 19000}}) {
         Take(offer);
         EXPECT_EQ(Save().playerGem, gems);
         EXPECT_EQ(Ui().curOfferType, offer);
+        EXPECT_EQ(TilesShown(), 1);
+        EXPECT_EQ(TextOf("valueTxt"), std::to_string(paid));
+        Tap({"okBtn"});
     }
     for (const auto& [offer, lowest] : {std::pair{OfferType::Random567, 5}, {OfferType::Random8910, 8}}) {
         const size_t pieces = Save().playerItemInfors.size();
@@ -73,6 +85,8 @@ TEST_F(Offers, TheAllHeroesPackUnlocksEveryoneUnderABannerWithoutGaps) {
     const PlayerHeroInfor main = Main();
     Tap({"fullHeroBtn", "buyBtn"});
     EXPECT_EQ(Owned(), EnumValues<HeroType>());
+    // Most heroes have no kit yet, so owning them all must not read as having them all in the fight.
+    EXPECT_TRUE(Shows("Every hero is yours!"));
     EXPECT_EQ(Main(), main);
 
     auto& banner = FindVisible("banner").at(0)->object.Get<FullHeroAnimController>();

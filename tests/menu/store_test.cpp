@@ -135,8 +135,12 @@ TEST_F(Store, HeroPacksAreGivenAndTogetherHoldEveryone) {
         TapCard(Pack(type));
         std::ranges::copy(HeroesOf(type), std::back_inserter(expected));
         EXPECT_THAT(Owned(), UnorderedElementsAreArray(expected));
+        if (type == PackType::Hero2015) {
+            EXPECT_TRUE(Shows("Now yours: Fio, Lena, Lucy, Zeld"));
+        }
     }
     TapCard(Pack(PackType::HeroFull));
+    EXPECT_TRUE(Shows("You already have every hero of this pack"));
     game.Relaunch();
     EXPECT_THAT(expected, UnorderedElementsAreArray(Owned()));
     EXPECT_EQ(Owned(), EnumValues<HeroType>());
@@ -148,6 +152,7 @@ TEST_F(Store, GemsBuyCoinsAndOnlyAdRemovalRemovesAds) {
     const Currencies& coins = First(store.currenciesData, PrizeType::Gem);
     Buy(coins, "You don't have enough gem!");
     EXPECT_EQ(Save().playerCoin, coins.rewardValue);
+    EXPECT_EQ(TextOf("valueTxt"), std::to_string(static_cast<int>(coins.rewardValue)));
 
     game.ClosePopups();
     for (const bool removesAds : {false, true}) {
@@ -158,6 +163,9 @@ TEST_F(Store, GemsBuyCoinsAndOnlyAdRemovalRemovesAds) {
         TapCard(gems);
         EXPECT_EQ(Save().playerGem, before + gems.rewardValue);
         EXPECT_NE(ManagerAds::Ins->CanShowAds(), removesAds);
+        EXPECT_EQ(TilesShown(), 1);
+        EXPECT_EQ(TextOf("valueTxt"), std::to_string(static_cast<int>(gems.rewardValue)));
+        Tap({"okBtn"});
     }
 }
 

@@ -32,9 +32,9 @@ void FullPackHeroController::OnBuyComplete() {
 
 void FullPackHeroController::ShowState() {
     const auto locked = std::ranges::count(GameManager::ins->playerHeroInfor, false, &PlayerHeroInfor::isUnlock);
-    stateTxt_->SetText(
-        locked == 0 ? "Every hero fights at your side!"
-                    : fmt::format("Call every hero to your side: <color=#ffc94d>{}</color> still to join", locked));
+    stateTxt_->SetText(locked == 0
+                           ? "Every hero is yours!"
+                           : fmt::format("Unlock every hero at once: <color=#ffc94d>{}</color> still locked", locked));
     buyBtn_->SetStyle(locked == 0 ? ButtonStyle::Grey : ButtonStyle::Gold);
     buyBtn_->interactable = locked > 0;
     close2Btn_->label->SetText(locked == 0 ? "OK" : "LATER");

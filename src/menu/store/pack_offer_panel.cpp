@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
 #include "menu/store/free_reward_popup.h"
 #include "menu/store/goods_art.h"
@@ -20,7 +19,7 @@ bool IsGemOffer(OfferType type) { return type == OfferType::Gem15000 || type == 
 std::string NoteOn(OfferType type) {
     if (IsGemOffer(type)) return "Spend them on heroes, spells, gear and coins.";
     if (HeroesOf(type).empty()) return "A weapon, an armor and a ring, all three of the same star.";
-    return fmt::format("Both join you at once. A hero you already have brings {} shards.", kShardsForOwnedHero);
+    return fmt::format("Both are yours at once. A hero you already have brings {} shards.", kShardsForOwnedHero);
 }
 
 }  // namespace
@@ -61,8 +60,7 @@ void PackOfferPanel::Buy() {
         return PackOfferUI::Ins->Buy(type);
     }
     popup_.Hide();
-    const Rewards contents = ContentsOf(type, Rng());
-    IsGemOffer(type) ? contents.Grant(*GameManager::ins) : ShowFreeOrBuyItem(contents);
+    ShowFreeOrBuyItem(ContentsOf(type, Rng()));
 }
 
 void PackOfferPanel::Close() {

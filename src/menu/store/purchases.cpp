@@ -45,7 +45,9 @@ bool OnBuyNormalPack(const PackInfor& pack) {
 
 bool OnBuyNormalCurrencies(const Currencies& entry) {
     if (!Pay(entry, "gem")) return false;
-    GameManager::ins->AddCoins(entry.rewardValue);
+    Rewards bought;
+    bought.AddCoins(static_cast<int>(entry.rewardValue));
+    ShowFreeOrBuyItem(bought);
     return true;
 }
 
@@ -74,10 +76,25 @@ void GrantHeroPack(PackType pack) {
     UnlockHeroes(*GameManager::ins, HeroesOf(pack));
 }
 
+void OnGetHeroPack(PackType pack) {
+    std::vector<HeroType> fresh = HeroesOf(pack);
+    std::erase_if(fresh, [](HeroType hero) { return GameManager::ins->Hero(hero).isUnlock; });
+    GrantHeroPack(pack);
+    if (fresh.empty()) return DataConfig::Toatse("You already have every hero of this pack");
+    // More names than the largest group pack holds would not fit on one line.
+    constexpr size_t kMostNamed = 5;
+    if (fresh.size() > kMostNamed) return DataConfig::Toatse(fmt::format("Now yours: {} more heroes", fresh.size()));
+    std::string names;
+    for (const HeroType hero : fresh) names += (names.empty() ? "" : ", ") + std::string(NameOf(hero));
+    DataConfig::Toatse("Now yours: " + names);
+}
+
 void GrantGems(const Currencies& entry) {
     PlayOpening();
     if (entry.isRemoveAds) ManagerAds::Ins->RemoveAds();
-    GameManager::ins->AddGems(entry.rewardValue);
+    Rewards given;
+    given.AddGems(static_cast<int>(entry.rewardValue));
+    ShowFreeOrBuyItem(given);
 }
 
 bool FreeChestNeedsVideo() { return GameManager::ins->freeRewardCount > 0; }

@@ -14,6 +14,8 @@ bool OnBuyShardHero(const HeroPack& shards);
 
 // There is no purchase service: what is priced in money is simply given.
 void GrantHeroPack(PackType pack);
+/// The pack from a store card, which then names the heroes it brought.
+void OnGetHeroPack(PackType pack);
 void GrantGems(const Currencies& entry);
 
 /// Takes the free gem chest if one is ready: the first of a day at once, the others after a video.

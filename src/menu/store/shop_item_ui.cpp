@@ -87,7 +87,7 @@ void ShopItemUI::SetUpPackItem(const PackInfor& pack) {
     Begin(pack, &ShopItemUI::SetUpPackItem);
     if (!ShowGoods(pack, HeroesOf(pack.packType))) return;
     if (IsFreeChest(pack)) return OfferFreeChest();
-    if (pack.prizeType == PrizeType::Money) return GiveAway([pack] { GrantHeroPack(pack.packType); });
+    if (pack.prizeType == PrizeType::Money) return GiveAway([pack] { OnGetHeroPack(pack.packType); });
     Sell(pack, [pack] { return OnBuyNormalPack(pack); });
 }
 

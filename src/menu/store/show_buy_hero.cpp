@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"
@@ -16,6 +18,9 @@ namespace {
 constexpr Vec2 kWindowSize{570, 620};
 constexpr Vec2 kCardSize{500, 450};
 constexpr float kCardGap = 16;
+constexpr std::string_view kUnlockedTitle = "UNLOCKED";
+// Heroes already owned bring only shards, and the title must not claim otherwise.
+constexpr std::string_view kShardsTitle = "HERO SHARDS";
 
 Text& AddStat(Host row, std::string name, std::string_view icon) {
     Image& well = AddImage(row, "stat", Place::Sized(170, 50), theme::kWellFrame);
@@ -56,6 +61,8 @@ ShowBuyHero::ShowBuyHero(Popup& popup) : popup_(popup) {
 void ShowBuyHero::Welcome(std::span<const HeroType> heroes) {
     GameManager& save = *GameManager::ins;
     popup_.window->SetSize(kWindowSize + Vec2{(heroes.size() - 1) * (kCardSize.x + kCardGap), 0});
+    const bool isAnyNew = std::ranges::any_of(heroes, [&](HeroType hero) { return !save.Hero(hero).isUnlock; });
+    popup_.title->SetText(isAnyNew ? kUnlockedTitle : kShardsTitle);
     popup_.Show();
     for (size_t i = 0; i < cards_.size(); ++i) {
         cards_[i]->SetActive(i < heroes.size());
@@ -68,7 +75,7 @@ void ShowBuyHero::Welcome(std::span<const HeroType> heroes) {
 }
 
 void BuildHeroBoughtPopup(Object& menu) {
-    Popup& popup = AddPopup(menu, "buyHeroPanel", kWindowSize, "UNLOCKED");
+    Popup& popup = AddPopup(menu, "buyHeroPanel", kWindowSize, kUnlockedTitle);
     popup.object.Add<ShowBuyHero>(popup);
 }
 
