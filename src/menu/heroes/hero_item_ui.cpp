@@ -48,8 +48,10 @@ HeroItemUI::HeroItemUI(const Place& place) : Widget(place) {
     stateTxt_ =
         AddText(object, "stateTxt", Place::BottomBand(26, kButtonHeight + 12, 8), "", theme::kOutlined.Size(19));
 
-    noti_ = AddImage(object, "noti", Place::TopRight({-8, -10}, {52, 30}), "ui/frames#pill");
-    notiText_ = AddText(noti_, "notiText", Place::Fill(4), "", theme::kCaption);
+    // The gear worn, out of the three slots: a sword marks it as gear, and it keeps clear of the red of a notice.
+    noti_ = AddImage(object, "noti", Place::TopRight({-8, -10}, {62, 30}), theme::kWellFrame);
+    AddImage(noti_, "gearIcon", Place::Left({5, 0}, {22, 22}), "ui/icons#sword");
+    notiText_ = AddText(noti_, "notiText", Place::Inset(26, 0, 4, 0), "", theme::kCaption.Tint(theme::kGold));
 
     const Place action = Place::Bottom({0, 9}, {Size().x - 18, kButtonHeight});
     buyBtn_ = AddPriceButton(object, "buyBtn", action, "ui/icons#coin", "");
