@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "core/pools/templates.h"
@@ -199,13 +200,24 @@ TEST_F(Overview, RandomShardsAreExchangedInBatchesAndCountTowardsEvolving) {
     constexpr int kShards = 45;
     Stock(OtherItemType::RandomShard, kShards);
     Tap({"overViewBtn", "otherBtn", "OtherItem", "useBtn"});
+    // Each cell is one shard and names its hero, so what the names add up to is what is gained.
+    std::map<std::string, int> named;
     for (const auto& [button, shown] : {std::pair{"continueBtn", 20u}, {"continueBtn", 20u}, {"claimBtn", 5u}}) {
         ASSERT_TRUE(game.WaitFor([&, name = button] { return game.CanTap(name); }, 8));
         EXPECT_EQ(FindVisible("CommonShardItem").size(), shown);
+        for (const Widget* cell : FindVisible("CommonShardItem")) {
+            const Object* name = cell->object.FindChild("ownerName");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(cell->object.FindChild("count")->Get<Text>().GetText(), "+1");
+            ++named[name->Get<Text>().GetText()];
+        }
         Tap({button});
     }
     int heroShards = 0;
-    for (const HeroEvolveInfor& hero : tables.evolveData.infors) heroShards += Held(hero.shardType);
+    for (const HeroEvolveInfor& hero : tables.evolveData.infors) {
+        heroShards += Held(hero.shardType);
+        EXPECT_EQ(Held(hero.shardType), named[std::string(NameOf(hero.type))]) << NameOf(hero.type);
+    }
     EXPECT_EQ(std::pair(heroShards, Held(OtherItemType::RandomShard)), std::pair(kShards, 0));
     EXPECT_EQ(TextOf("evolveBtn"), fmt::format("EVOLVE\n{}/{}", Held(growth.shardType), firstEvolve.shards));
 }

@@ -18,6 +18,9 @@ constexpr int kTwoRowsFrom = 8;
 constexpr float kOneRowScale = 1.2f;
 constexpr float kAppearSeconds = 0.1f, kNextSeconds = 0.15f;
 constexpr float kButtonHeight = 68, kHintHeight = 26, kHintGap = 12;
+// Each cell is one shard, so two of one hero are two cells; the count and the name under it say so.
+constexpr std::string_view kOneShard = "+1";
+constexpr float kRowOffset = 66;
 
 int RandomShardsHeld() { return GameManager::ins->GetCountOtherItem(OtherItemType::RandomShard); }
 
@@ -57,6 +60,7 @@ Routine CommonShardController::Reveal() {
         PopIn(cell, kAppearSeconds + kNextSeconds, isOneRow ? kOneRowScale : 1);
         co_await RealSeconds{kAppearSeconds};
         cell.SetUp(shards_[i]);
+        cell.label->SetText(kOneShard);
         AudioManager::instance->PlayAudio("gem");
         co_await RealSeconds{kNextSeconds};
     }
@@ -75,7 +79,7 @@ void CommonShardController::Exchange() {
 }
 
 CommonShardController& AddRandomShardPopup(Host page) {
-    Popup& popup = AddPopup(page, "commonShardPanel", {1120, 440}, "RANDOM SHARDS");
+    Popup& popup = AddPopup(page, "commonShardPanel", {1120, 490}, "RANDOM SHARDS");
     popup.closeBtn->Hide();  // Leaving without a claim would be a free second roll.
     auto& panel = popup.object.Add<CommonShardController>();
     panel.popup = popup;
@@ -86,9 +90,10 @@ CommonShardController& AddRandomShardPopup(Host page) {
     const auto addRow = [&](std::string name, float y, float gap) -> Layout& {
         return AddLayout(tray, std::move(name), Place::Center({0, y}, {1040, kCellSize}), Flow::Row(gap));
     };
-    panel.centerReward = addRow("centerReward", 0, 34);
-    panel.topReward = addRow("topReward", 56, 10);
-    panel.botReward = addRow("botReward", -56, 10);
+    // Cells are lifted a little so that the names beneath them stay in the tray.
+    panel.centerReward = addRow("centerReward", 12, 34);
+    panel.topReward = addRow("topReward", kRowOffset + 12, 10);
+    panel.botReward = addRow("botReward", -kRowOffset + 12, 10);
 
     const auto action = [](float x) { return Place::Bottom({x, 0}, {240, kButtonHeight}); };
     panel.claimBtn = AddButton(popup.content, "claimBtn", action(0), "CLAIM", ButtonStyle::Gold);

@@ -10,7 +10,8 @@ class Avatar;
 /// The cell of a stackable item. A hero's shard bears that hero's face.
 class OtherItemUI : public Tile {
 public:
-    explicit OtherItemUI(const Place& place);
+    /// With `namesOwner`, a hero's shard also bears that hero's name beneath it.
+    explicit OtherItemUI(const Place& place, bool namesOwner = false);
 
     OtherItemType Type() const { return type_; }
     /// Without a count.
@@ -19,6 +20,7 @@ public:
 private:
     OtherItemType type_{};
     Ref<Avatar> owner_;
+    Ref<Text> ownerName_;
 };
 
 }  // namespace ember

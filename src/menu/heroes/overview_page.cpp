@@ -56,9 +56,11 @@ void AddBag(Host panel, OverviewController& overview) {
 }  // namespace
 
 void BuildOverviewPage(Object& page) {
-    for (const UiItemType key : {UiItemType::OtherItem, UiItemType::CommonShardItem}) {
-        Templates::Add(key, [](Object& cell) { cell.Add<OtherItemUI>(Place::Sized(kCellSize, kCellSize)); });
-    }
+    Templates::Add(UiItemType::OtherItem,
+                   [](Object& cell) { cell.Add<OtherItemUI>(Place::Sized(kCellSize, kCellSize)); });
+    Templates::Add(UiItemType::CommonShardItem, [](Object& cell) {
+        cell.Add<OtherItemUI>(Place::Sized(kCellSize, kCellSize), /*namesOwner=*/true);
+    });
 
     auto& overview = page.Add<OverviewController>();
     Widget& area = AddWidget(page, "area", theme::BesideLeftColumn());
