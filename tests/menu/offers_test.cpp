@@ -48,15 +48,11 @@ TEST_F(Offers, APairAlreadyOwnedIsPaidInShardsUnderTheirTitle) {
 }
 
 TEST_F(Offers, GemsAndGearStayOnOfferAndPayOnceForEachShowing) {
-    for (const auto& [offer, paid, gems] : {std::tuple{OfferType::Gem2000, 2000, 2000},
-                                            {OfferType::Gem2000, 2000, 4000},
-                                            {OfferType::Gem15000, 15000, 19000}}) {
+    for (const auto& [offer, gems] :
+         {std::pair{OfferType::Gem2000, 2000}, {OfferType::Gem2000, 4000}, {OfferType::Gem15000, 19000}}) {
         Take(offer);
         EXPECT_EQ(Save().playerGem, gems);
         EXPECT_EQ(Ui().curOfferType, offer);
-        EXPECT_EQ(TilesShown(), 1);
-        EXPECT_EQ(TextOf("valueTxt"), std::to_string(paid));
-        Tap({"okBtn"});
     }
     for (const auto& [offer, lowest] : {std::pair{OfferType::Random567, 5}, {OfferType::Random8910, 8}}) {
         const size_t pieces = Save().playerItemInfors.size();

@@ -152,7 +152,6 @@ TEST_F(Store, GemsBuyCoinsAndOnlyAdRemovalRemovesAds) {
     const Currencies& coins = First(store.currenciesData, PrizeType::Gem);
     Buy(coins, "You don't have enough gem!");
     EXPECT_EQ(Save().playerCoin, coins.rewardValue);
-    EXPECT_EQ(TextOf("valueTxt"), std::to_string(static_cast<int>(coins.rewardValue)));
 
     game.ClosePopups();
     for (const bool removesAds : {false, true}) {
@@ -163,9 +162,6 @@ TEST_F(Store, GemsBuyCoinsAndOnlyAdRemovalRemovesAds) {
         TapCard(gems);
         EXPECT_EQ(Save().playerGem, before + gems.rewardValue);
         EXPECT_NE(ManagerAds::Ins->CanShowAds(), removesAds);
-        EXPECT_EQ(TilesShown(), 1);
-        EXPECT_EQ(TextOf("valueTxt"), std::to_string(static_cast<int>(gems.rewardValue)));
-        Tap({"okBtn"});
     }
 }
 

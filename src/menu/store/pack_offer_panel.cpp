@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
 #include "menu/store/free_reward_popup.h"
 #include "menu/store/goods_art.h"
@@ -60,7 +61,8 @@ void PackOfferPanel::Buy() {
         return PackOfferUI::Ins->Buy(type);
     }
     popup_.Hide();
-    ShowFreeOrBuyItem(ContentsOf(type, Rng()));
+    const Rewards contents = ContentsOf(type, Rng());
+    IsGemOffer(type) ? contents.Grant(*GameManager::ins) : ShowFreeOrBuyItem(contents);
 }
 
 void PackOfferPanel::Close() {

@@ -45,9 +45,7 @@ bool OnBuyNormalPack(const PackInfor& pack) {
 
 bool OnBuyNormalCurrencies(const Currencies& entry) {
     if (!Pay(entry, "gem")) return false;
-    Rewards bought;
-    bought.AddCoins(static_cast<int>(entry.rewardValue));
-    ShowFreeOrBuyItem(bought);
+    GameManager::ins->AddCoins(entry.rewardValue);
     return true;
 }
 
@@ -92,9 +90,7 @@ void OnGetHeroPack(PackType pack) {
 void GrantGems(const Currencies& entry) {
     PlayOpening();
     if (entry.isRemoveAds) ManagerAds::Ins->RemoveAds();
-    Rewards given;
-    given.AddGems(static_cast<int>(entry.rewardValue));
-    ShowFreeOrBuyItem(given);
+    GameManager::ins->AddGems(entry.rewardValue);
 }
 
 bool FreeChestNeedsVideo() { return GameManager::ins->freeRewardCount > 0; }
