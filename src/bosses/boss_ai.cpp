@@ -29,8 +29,10 @@ bool BossAI::IsHeldBack() const {
 }
 
 void BossAI::GetAttackKind() {
-    // A shot drawn in view is drawn again if the boss has left the picture before firing it, and has other skills.
-    const bool keepsSkill = IsSkillPending() && !(IsHeldBack() && !IsShot(SkillsToDraw().front()));
+    // A shot drawn in view is drawn again if the boss has left the picture before firing it, cannot walk back and has
+    // other skills.
+    const bool redraws = IsHeldBack() && !WalksIntoView() && !IsShot(SkillsToDraw().front());
+    const bool keepsSkill = IsSkillPending() && !redraws;
     if (keepsSkill || (!IsAttackPending() && !isCanAttack)) return;
     nextAttackType = isNextTurnCanUsingSkill ? EnemyAttackType::SkillAttack : EnemyAttackType::NormalAttack;
     if (IsSkillPending()) DrawSkill();
@@ -38,7 +40,7 @@ void BossAI::GetAttackKind() {
 
 std::vector<int> BossAI::SkillsToDraw() const {
     std::vector<int> skills = skillIndices;
-    if (IsInView()) return skills;
+    if (IsInView() || WalksIntoView()) return skills;
     std::erase_if(skills, [this](int skill) { return IsShot(skill); });
     return skills.empty() ? skillIndices : skills;
 }

@@ -12,7 +12,8 @@ class BossPlayAnimation;
 /// Its three forms differ in what the boss does between attacks. No boss turns its body.
 ///
 /// A boss does not shoot from outside the picture, where the hero could not see it coming: while its body is not
-/// wholly in view, a pending shot waits and a skill is drawn from those that come to the hero.
+/// wholly in view, a pending shot waits. One that walks comes into the picture first; one that cannot draws its skill
+/// from those that come to the hero.
 class BossAI : public EnemyAI {
 public:
     /// Stands for the normal attack among `shots`.
@@ -35,6 +36,8 @@ protected:
     bool IsSkillPending() const { return nextAttackType == EnemyAttackType::SkillAttack; }
     /// The pending attack is a shot, and the boss is out of view.
     bool IsHeldBack() const;
+    /// It can walk into the picture to fire a shot, and need not draw another skill for it.
+    virtual bool WalksIntoView() const { return false; }
     /// One step's walk (1 is right) at that share of its speed. At the field's edge it treads on the spot.
     void Walk(float direction, float pace = 1);
 
@@ -42,7 +45,7 @@ protected:
 
 private:
     bool IsShot(int attack) const { return std::ranges::count(shots, attack) > 0; }
-    /// All its skills in view; out of it, those that are no shot, if it has any.
+    /// All its skills in view or for one that walks into it; otherwise those that are no shot, if it has any.
     std::vector<int> SkillsToDraw() const;
     void DrawSkill();
 

@@ -24,7 +24,11 @@ bool WalkingBossAI::CanFire() const {
 
 void WalkingBossAI::Decide() {
     if (CanFire()) return Attack();
-    ChooseWalk();
+    if (IsHeldBack()) {
+        state = EnemyAIState::MoveToPlayer;
+    } else {
+        ChooseWalk();
+    }
     RunState();
 }
 

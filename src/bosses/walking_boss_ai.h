@@ -5,7 +5,7 @@
 namespace ember {
 
 /// Between attacks it follows the hero, keeps to the band of its normal attack, or drifts. Skills are fired at once,
-/// from any distance.
+/// from any distance in the picture; a shot pending out of it makes the boss walk to the hero.
 class WalkingBossAI : public BossAI {
 public:
     /// The chance that a decision which does not attack walks with a purpose instead of drifting.
@@ -20,6 +20,7 @@ protected:
     void OnFreezeState() override;
     void OnMoveToPlayerState() override;
     void OnMoveToAttackRangeState() override;
+    bool WalksIntoView() const override { return true; }
 
     /// Whether the pending attack can be fired from where the boss stands.
     virtual bool CanFire() const;

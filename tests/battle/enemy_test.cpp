@@ -245,15 +245,16 @@ TEST_F(EnemyTest, ARangedBrainBacksOffNoFurtherThanTheEdgeOfTheField) {
     EXPECT_LT(farthest, edge + 0.1f);
 }
 
-TEST_F(EnemyTest, ARangedBrainStepsIntoThePictureBeforeItShoots) {
+TEST_F(EnemyTest, ARangedBrainHoldsItsShotUntilItIsInThePicture) {
     // Its reach is wider than half the picture: from where it stands, its shot would come unseen.
     constexpr float kReach = 12, kFrom = 7.5f;
     Enemy& archer = Archer(kFrom, kReach);
     const EnemyAI& brain = archer.object.Get<FarAttackAI>();
     ASSERT_FALSE(brain.IsInView());
-    ASSERT_TRUE(game.WaitFor([&] { return archer.status.isUsingSkill; }, 8));
+    EXPECT_FALSE(game.WaitFor([&] { return archer.status.isUsingSkill; }, 5));
+    PlayerManager::ins->p->WarpTo(kFrom - 4);
+    ASSERT_TRUE(game.WaitFor([&] { return archer.status.isUsingSkill; }, 5));
     EXPECT_TRUE(brain.IsInView());
-    EXPECT_LT(archer.object.Position().x, kFrom);
 }
 
 TEST_F(EnemyTest, AMiniBossCallsForHelpOnce) {

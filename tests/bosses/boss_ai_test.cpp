@@ -60,21 +60,10 @@ protected:
         return object.Get<Recorder>();
     }
 
-    /// Far beyond the edge of the picture it makes only skill 0; once the hero has it in view, it shoots again.
-    template <class Form>
-    void HoldsItsShotsOutOfThePicture() {
-        constexpr float kOutOfView = 9, kSkillCoolDown = 0.5f;
-        constexpr size_t kAttacks = 6;
-        const auto onlyComesToTheHero = [](const Recorder& boss) {
-            return std::ranges::count(boss.outOfView, 0) == std::ssize(boss.outOfView);
-        };
-        const Recorder& boss = Make<Form, Shooter>(kOutOfView, kSkillCoolDown);
-        ASSERT_TRUE(game.WaitFor([&] { return boss.outOfView.size() >= kAttacks; }, 60));
-        EXPECT_TRUE(onlyComesToTheHero(boss));
+    static constexpr float kOutOfView = 9, kSkillCoolDown = 0.5f;
 
-        Hero().WarpTo(kOutOfView - 2);
-        EXPECT_TRUE(game.WaitFor([&] { return std::ranges::count(boss.skills, 2) > 0; }, 60));
-        EXPECT_TRUE(onlyComesToTheHero(boss));
+    static bool OnlyCameToTheHero(const Recorder& boss) {
+        return std::ranges::count(boss.outOfView, 0) == std::ssize(boss.outOfView);
     }
 };
 
@@ -105,17 +94,22 @@ TEST_F(BossBrain, AWandererLeavesTheEdgeAndAttacksFromAnyDistance) {
     EXPECT_GT(boss.swingDistances.size(), 5);
 }
 
-TEST_F(BossBrain, OutOfThePictureItShootsNothingButWhatComesToTheHero) {
-    {
-        SCOPED_TRACE("idle");
-        HoldsItsShotsOutOfThePicture<IdleBossAI>();
-    }
-    EnemyManager::ins->HideAllEnemy();
-    Hero().WarpTo(0);
-    {
-        SCOPED_TRACE("walking");
-        HoldsItsShotsOutOfThePicture<WalkingBossAI>();
-    }
+TEST_F(BossBrain, OneThatCannotWalkOnlyComesToTheHeroFromOutOfThePicture) {
+    constexpr size_t kAttacks = 6;
+    const Recorder& boss = Make<IdleBossAI, Shooter>(kOutOfView, kSkillCoolDown);
+    ASSERT_TRUE(game.WaitFor([&] { return boss.outOfView.size() >= kAttacks; }, 60));
+    EXPECT_TRUE(OnlyCameToTheHero(boss));
+
+    Hero().WarpTo(kOutOfView - 2);
+    EXPECT_TRUE(game.WaitFor([&] { return std::ranges::count(boss.skills, 2) > 0; }, 60)) << "in view, it shoots";
+    EXPECT_TRUE(OnlyCameToTheHero(boss));
+}
+
+TEST_F(BossBrain, AWalkerWalksIntoThePictureToShoot) {
+    const Recorder& boss = Make<WalkingBossAI, Shooter>(kOutOfView, kSkillCoolDown);
+    ASSERT_TRUE(game.WaitFor([&] { return std::ranges::count(boss.skills, 2) > 0; }, 60));
+    EXPECT_TRUE(OnlyCameToTheHero(boss));
+    EXPECT_LT(boss.object.Position().x, kOutOfView - 1);
 }
 
 }  // namespace

@@ -59,8 +59,7 @@ void FarAttackAI::OnMoveFarPlayer() {
 }
 
 void FarAttackAI::Attack() {
-    if (!IsInView()) return Run(Sign(distanceToPlayerX) * enemy->status.moveSpeed);
-    EnemyAI::Attack();
+    if (IsInView()) EnemyAI::Attack();
 }
 
 }  // namespace ember

@@ -4,9 +4,9 @@
 
 namespace ember {
 
-/// The brain of an enemy that shoots: it attacks from anywhere within its range that is in the picture, and backs away
-/// from a near target, unless it has backed up to the edge of the field. On a narrow screen its longest shots would
-/// leave from outside the picture: it steps in first.
+/// The brain of an enemy that shoots: it attacks from anywhere within its range, and backs away from a near target,
+/// unless it has backed up to the edge of the field. On a narrow screen its longest shots would leave from outside the
+/// picture: it holds them until it is in view.
 class FarAttackAI final : public EnemyAI {
 public:
     float percentMoveFarPlayer = 0.2f;
