@@ -80,7 +80,7 @@ PauseManager::PauseManager(const Place& place) : Widget(place) {
     constexpr Vec2 kHalfRow{216, 72};
     ButtonVfx& btnRestart = AddButton(content, "btnRestart", Place::BottomLeft({8, 8}, kHalfRow), "RESTART",
                                       ButtonStyle::Plain, "ui/icons#retry");
-    btnRestart.keys = {Key::R};
+    btnRestart.keys = {Key::T};  // As on the result panels.
     btnRestart.onClick.Add(this, &PauseManager::Restart);
     ButtonVfx& btnMainMenu = AddButton(content, "btnMainMenu", Place::BottomRight({-8, 8}, kHalfRow), "HOME",
                                        ButtonStyle::Plain, "ui/icons#home");

@@ -109,7 +109,7 @@ ButtonVfx& ResultPanel::AddHomeButton(Host row, std::string name) {
 
 ButtonVfx& ResultPanel::AddRetryButton(Host row, std::string name, ButtonStyle style) {
     ButtonVfx& button = AddRowButton(row, std::move(name), "RETRY", style, "ui/icons#retry");
-    button.keys = {Key::R};
+    button.keys = {Key::T};  // T as in try again: R is a skill, struck often as a fight ends.
     ShowFirstKey(button);
     button.onClick.Add(this, &ResultPanel::FightAgain);
     return button;

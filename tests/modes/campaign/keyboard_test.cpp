@@ -17,9 +17,9 @@ protected:
         game.Wait(0.1f);
     }
 
-    /// R plays the fight again: until it has loaded and can be paused.
+    /// T plays the fight again: until it has loaded and can be paused.
     void Retry() {
-        Hit(Key::R);
+        Hit(Key::T);
         game.Until(OnLoadNewCampaign, 5);
         ASSERT_TRUE(game.WaitFor([this] { return Fight::ins->IsOpen() && game.CanTap("pauseBtn"); }, 10));
     }
@@ -60,6 +60,8 @@ TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
     Hit(Key::R);  // Still struck as a skill while the panel opens.
     EXPECT_TRUE(Shows("DEFEAT"));
     game.Wait(1);
+    Hit(Key::R);  // A skill, not a retry, however late it comes.
+    EXPECT_TRUE(Shows("DEFEAT"));
     Retry();
     EXPECT_FALSE(Shows("DEFEAT"));
 
