@@ -114,6 +114,9 @@ TEST_F(Store, AGearPackGivesOneSetOfItsStars) {
         ASSERT_EQ(Save().playerItemInfors.size(), pieces + 3);
         EXPECT_THAT(StarOfNewestSet() - lowest, testing::AnyOf(0, 1, 2));
         EXPECT_EQ(TilesShown(), 3);
+        // Each tile shows the star marks its piece shows on the gear page.
+        const InvenItem& piece = ShippedTables().itemData.Of(Save().playerItemInfors.back());
+        EXPECT_EQ(std::ssize(FindVisible("star")), 3 * InvenItemData::MarksOf(piece));
         Tap({"okBtn"});
     }
 }

@@ -38,10 +38,15 @@ struct InvenItem {
 };
 
 struct InvenItemData {
+    /// A piece's stars show as the colour of its frame, one for each pair, and one or two star marks within it.
+    static constexpr int kStarsPerFrame = 2;
+
     std::vector<std::string> frameIcons;  ///< One for each pair of stars.
     std::vector<InvenItem> items;
 
     const InvenItem& Of(const PlayerItemInfor& piece) const { return items.at(piece.index); }
+    const std::string& FrameOf(const InvenItem& item) const { return frameIcons.at(item.starKind / kStarsPerFrame); }
+    static int MarksOf(const InvenItem& item) { return 1 + item.starKind % kStarsPerFrame; }
 };
 
 struct OtherItemInfor {

@@ -6,7 +6,6 @@
 namespace ember {
 
 constexpr double kWaitInClickCount = 0.5;  // The longest pause within a double tap.
-constexpr int kStarsPerFrame = 2;
 
 InventoryItemUI::InventoryItemUI(const Place& place) : Tile(place) {
     icon->SetPlace(Place::Fill(9));
@@ -31,10 +30,10 @@ void InventoryItemUI::SetUp(const PlayerItemInfor* piece) {
     firstTapAt_.reset();
     const InvenItemData& catalogue = DataConfig::Ins->itemData;
     const InvenItem& entry = catalogue.Of(pInfor);
-    SetPicture(catalogue.frameIcons.at(entry.starKind / kStarsPerFrame));
+    SetPicture(catalogue.FrameOf(entry));
     icon->SetPicture(entry.icon);
     label->SetText(pInfor.levelUpCount == 0 ? "" : "+" + std::to_string(pInfor.levelUpCount));
-    star2_->SetActive(entry.starKind % kStarsPerFrame != 0);
+    star2_->SetActive(InvenItemData::MarksOf(entry) > 1);
     wornMark_->Hide();
 }
 

@@ -1,5 +1,7 @@
 #include "modes/rewards/drop_item_ui.h"
 
+#include <utility>
+
 #include "core/pools/pool_keys.h"
 #include "core/pools/templates.h"
 #include "core/screen/widgets.h"
@@ -15,6 +17,8 @@ constexpr float kPopSeconds = 0.16f;
 constexpr float kValueDelay = 0.05f;
 constexpr float kNextTileDelay = 0.35f;
 constexpr float kIconPopScale = 1.5f;
+// As on the gear page's tiles.
+constexpr float kStarInset = 8, kStarPitch = 22, kStarSize = 24;
 
 }  // namespace
 
@@ -22,6 +26,10 @@ DropItemUI::DropItemUI(const Place& place) : Widget(place) {
     frameIcon_ = AddImage(object, "frameIcon", Place::Fill());
     itemIcon_ = AddImage(frameIcon_, "itemIcon", Place::Inset(13, 9, 13, 17));
     valueTxt_ = AddText(frameIcon_, "valueTxt", Place::BottomBand(30, 5, 11), "", theme::kOutlined.Size(25).Right());
+    for (size_t i = 0; i < stars_.size(); ++i) {
+        const Vec2 corner{kStarInset + static_cast<float>(i) * kStarPitch, kStarInset};
+        stars_[i] = AddImage(frameIcon_, "star", Place::BottomLeft(corner, {kStarSize, kStarSize}), "ui/icons#star");
+    }
     sparkle_ = AddWidget(object, "sparkle");
     sparkle_->object.Add<Effect>("modes/results#tile").hideWhenDone = true;
     sparkle_->Hide();
@@ -45,6 +53,7 @@ void DropItemUI::Fill(const DropItem& item) {
     frameIcon_->SetPicture(item.frame.empty() ? ShippedTables().itemData.frameIcons.front() : item.frame);
     itemIcon_->SetPicture(item.icon);
     valueTxt_->SetNumber(item.value);
+    for (size_t i = 0; i < stars_.size(); ++i) stars_[i]->SetActive(std::cmp_less(i, item.stars));
     frameIcon_->object.SetLocalScale(1);
     itemIcon_->object.SetLocalScale(1);
     sparkle_->Hide();

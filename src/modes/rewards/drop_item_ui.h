@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "core/tables/item_tables.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/rewards/rewards.h"
@@ -8,7 +11,8 @@ namespace ember {
 
 class Effect;
 
-/// One reward tile: a frame, an icon and an amount. It can be built in place or taken from the pool.
+/// One reward tile: a frame, an icon, an amount and, for gear, its star marks. It can be built in place or taken from
+/// the pool.
 class DropItemUI : public Widget {
 public:
     explicit DropItemUI(const Place& place);
@@ -28,6 +32,7 @@ private:
     Ref<Image> frameIcon_;
     Ref<Image> itemIcon_;
     Ref<Text> valueTxt_;
+    std::array<Ref<Image>, InvenItemData::kStarsPerFrame> stars_;
     Ref<Widget> sparkle_;
     TimerOwner reveal_;
 };

@@ -46,7 +46,7 @@ DropItem Rewards::TileOf(const Entry& entry) {
     const Tables& tables = ShippedTables();
     if (entry.kind == Kind::Gear) {
         const InvenItem& item = tables.itemData.items.at(entry.index);
-        return {item.icon, entry.amount, tables.itemData.frameIcons[item.starKind / 2]};
+        return {item.icon, entry.amount, tables.itemData.FrameOf(item), InvenItemData::MarksOf(item)};
     }
     if (entry.kind == Kind::OtherItem) {
         const OtherItemInfor& item = tables.otherItemData.data[entry.index];

@@ -16,6 +16,7 @@ struct DropItem {
     std::string icon;
     int value = 0;
     std::string frame;  ///< Empty for the plain frame.
+    int stars = 0;      ///< The star marks of a piece of gear within its frame.
 };
 
 /// Things a player has won, gathered before they are shown and granted. Whatever pays out (a result panel, a chest,
