@@ -1,6 +1,7 @@
 #include "bosses/b2/b2_play_animation.h"
 #include "bosses/boss_test.h"
 #include "core/services/audio_manager.h"
+#include "engine/physics/collider.h"
 
 namespace ember {
 namespace {
@@ -44,6 +45,21 @@ TEST_F(B2, ACrusherThrowsTheHeroAndAPauseDoesNotStallTheChain) {
     game.Wait(3);
     game.Tap("btnResume");
     EXPECT_TRUE(Finishes(boss));
+}
+
+TEST_F(B2, ItsBodyGoesUpWithItsLeapOutOfTheHerosReach) {
+    EnterField(GameMode::CampaignMode);
+    Enemy& boss = Puppet("B2");
+    const float grounded = boss.col_obj->Get<Collider>().Bounds().min.y;
+    Driver(boss).PlaySkillAnim(B2_PlayAnimation::kJumpSlam);
+    float highest = grounded;
+    EXPECT_FALSE(game.WaitFor(
+        [&] {
+            highest = std::max(highest, boss.col_obj->Get<Collider>().Bounds().min.y);
+            return false;
+        },
+        1.2f));
+    EXPECT_GT(highest - grounded, 4);
 }
 
 TEST_F(B2, FiresNoShotFromOutsideThePictureButStillComesToTheHero) {
