@@ -10,8 +10,9 @@ namespace ember {
 DefenseModeWinUI::DefenseModeWinUI(const Place& place) : ResultPanel(place, Outcome::Win) {
     AddImage(crest_, "shield", Place::Center({0, 18}, {170, 180}), "modes/defense/screens#crest");
     Widget& row = AddButtonRow("buttons");
-    AddRetryButton(row, "fightAgainBtn");
+    // Home stands on the left on every panel; here it is the way on, so it is the gold one.
     AddHomeButton(row, "homeBtn").SetStyle(ButtonStyle::Gold);
+    AddRetryButton(row, "fightAgainBtn");
 }
 
 void DefenseModeWinUI::OnEnable() {
