@@ -164,9 +164,11 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const A
     const float size = std::round(std::min(wanted, largest));
     const float density = size / style.size;
 
-    // Letters that can fall on whole pixels are put there, which keeps them sharp.
+    // Letters that can fall on whole pixels are put there, which keeps them sharp, unless that would move the end of
+    // the line by a pixel or more: the next run of a line starts where this one is meant to end.
     Affine toPixels = designToPixels_ * toDesign * Affine::From({start, 0}, 0, Vec2(1 / density));
-    const bool sharp = Distance(toPixels.x, {1, 0}) + Distance(toPixels.y, {0, -1}) < 1.01f / size;
+    const float extent = std::max(size, width * density);
+    const bool sharp = (Distance(toPixels.x, {1, 0}) + Distance(toPixels.y, {0, -1})) * extent < 1.01f;
     if (sharp) toPixels = Affine::From(glm::round(toPixels.origin), 0, {1, -1});
 
     // Numbers change all the time, so they are put together from single characters instead of filling the cache.

@@ -122,6 +122,28 @@ TEST_F(Drawing, TextIsAsWideAsMeasuredAndSurvivesTheCacheFillingUp) {
     }
 }
 
+TEST(DrawingText, ALineAtAScaleBetweenFontSizesEndsWhereItWasMeasured) {
+    // The next run of a line starts where this one was measured to end: "a ring of 3", not "a ring of3".
+    const TextStyle style{.size = 29};
+    const auto paintedWidth = [&](int width, int height) {
+        Offscreen screen(width, height, {1280, 720});
+        const World world;
+        screen.Draw([&](Painter& painter) { painter.DrawText("A weapon, an armor and a ring of", style, {}); });
+        const Bitmap frame = screen.Capture();
+        int left = frame.Width(), right = 0;
+        for (int y = 0; y < frame.Height(); ++y) {
+            const auto row = frame.Row(y);
+            for (int x = 0; x < std::ssize(row); ++x) {
+                if ((row[x] & kBlue) < (kBlue & 0x808080)) continue;  // Half lit or more.
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+        }
+        return static_cast<float>(right - left);
+    };
+    EXPECT_NEAR(paintedWidth(1024, 576), 0.8f * paintedWidth(1280, 720), 1.5f);
+}
+
 TEST_F(Drawing, TextEasingAboutItsSizeIsNotSetAgain) {
     const auto drawAt = [&](float scale) {
         return screen
