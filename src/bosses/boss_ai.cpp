@@ -31,18 +31,22 @@ bool BossAI::IsHeldBack() const {
 void BossAI::GetAttackKind() {
     // A shot drawn in view is drawn again if the boss has left the picture before firing it, cannot walk back and has
     // other skills.
-    const bool redraws = IsHeldBack() && !WalksIntoView() && !IsShot(SkillsToDraw().front());
+    const bool redraws = IsHeldBack() && !WalksIntoView() && HasSkillThatIsNoShot();
     const bool keepsSkill = IsSkillPending() && !redraws;
     if (keepsSkill || (!IsAttackPending() && !isCanAttack)) return;
     nextAttackType = isNextTurnCanUsingSkill ? EnemyAttackType::SkillAttack : EnemyAttackType::NormalAttack;
     if (IsSkillPending()) DrawSkill();
 }
 
+bool BossAI::HasSkillThatIsNoShot() const {
+    return std::ranges::any_of(skillIndices, [this](int skill) { return !IsShot(skill); });
+}
+
 std::vector<int> BossAI::SkillsToDraw() const {
     std::vector<int> skills = skillIndices;
-    if (IsInView() || WalksIntoView()) return skills;
+    if (IsInView() || WalksIntoView() || !HasSkillThatIsNoShot()) return skills;
     std::erase_if(skills, [this](int skill) { return IsShot(skill); });
-    return skills.empty() ? skillIndices : skills;
+    return skills;
 }
 
 void BossAI::DrawSkill() {

@@ -45,6 +45,7 @@ protected:
 
 private:
     bool IsShot(int attack) const { return std::ranges::count(shots, attack) > 0; }
+    bool HasSkillThatIsNoShot() const;
     /// All its skills in view or for one that walks into it; otherwise those that are no shot, if it has any.
     std::vector<int> SkillsToDraw() const;
     void DrawSkill();

@@ -1,12 +1,11 @@
 #include "battle/hud/pause_manager.h"
 
-#include "core/screen/elite_tag.h"
-
 #include "battle/enemy/enemy_manager.h"
 #include "battle/fighter/fight.h"
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
 #include "core/pools/poolers.h"
+#include "core/screen/elite_tag.h"
 #include "core/screen/key_cap.h"
 #include "core/services/manager_ads.h"
 #include "engine/platform/input.h"

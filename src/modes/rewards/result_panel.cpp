@@ -81,9 +81,7 @@ void ResultPanel::AddAdvice() {
     AddText(content, "adviceTxt", Place::TopBand(26, 0), "TO GROW STRONGER", theme::kCaption.Tint(theme::kLilac));
     Layout& row = AddLayout(content, "advice", Place::Inset(0, 30, 0, 0), Flow::Row(0));
     for (const auto& [icon, text] : kAdvice) {
-        if (&icon != &kAdvice[0].first) {
-            AddWash(row, "rule", Place::Sized(2, 96), "ui/frames#fade", theme::kEdge);
-        }
+        if (!row.object.Children().empty()) AddWash(row, "rule", Place::Sized(2, 96), "ui/frames#fade", theme::kEdge);
         Widget& tip = AddWidget(row, "tip", Place::Sized(214, 128));
         AddImage(tip, "icon", Place::Top({0, -4}, {76, 76}), icon);
         AddText(tip, "text", Place::BottomBand(30, 8, 6), text, theme::kLabel.Size(22).Tint(theme::kMuted));
