@@ -6,6 +6,8 @@ namespace ember {
 namespace {
 
 constexpr float kAppearSeconds = 0.5f, kHealthSeconds = 0.2f;
+/// How long an emptied bar stays before it fades, so that the blow that felled the boss is seen to drain it.
+constexpr float kEmptyShownSeconds = 0.6f;
 
 }  // namespace
 
@@ -27,6 +29,10 @@ void BossBar::Open(std::string_view rig, std::string_view name, float share) {
     FadeTo(1, kAppearSeconds);
 }
 
-void BossBar::ShowHealth(float share) { health_->SlideToShare(Clamp01(share), kHealthSeconds); }
+void BossBar::ShowHealth(float share) {
+    health_->SlideToShare(Clamp01(share), kHealthSeconds);
+    // A fallen boss's bar would read as a boss still on the field while the rest of its level is fought.
+    if (share <= 0) FadeTo(0, kAppearSeconds).SetDelay(kEmptyShownSeconds).OnComplete([this] { Hide(); });
+}
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "modes/campaign/campaign.h"
 
+#include "battle/enemy/boss.h"
 #include "core/events/event_bus.h"
 #include "core/pools/templates.h"
 #include "core/tables/tables.h"
@@ -133,6 +134,25 @@ TEST_F(Campaign, TheBossComesAtAQuarterAndSoBeforeTheMiniBoss) {
         game.Wait(1.6f);
         EXPECT_EQ(std::pair(Alive(EnemyKind::Boss), Alive(EnemyKind::MiniBoss)), arrived);
     }
+}
+
+TEST_F(Campaign, AFallenBossTakesItsBarAwayWhileTheRestFightOn) {
+    Begin(/*firstTurn=*/4, /*regulars=*/8, /*miniBosses=*/0, /*bosses=*/1);
+    for (int kills = 0; kills < 4 && Alive(EnemyKind::Boss) == 0; ++kills) {
+        Kill(EnemyKind::Normal);
+        game.Wait(1.6f);
+    }
+    ASSERT_EQ(Alive(EnemyKind::Boss), 1);
+    auto& boss = static_cast<Boss&>(First(EnemyKind::Boss));
+    const std::string name = boss.data.infor.bossName;
+    EXPECT_TRUE(Shows(name));
+    Kill(EnemyKind::Boss);
+    game.Wait(0.3f);
+    EXPECT_TRUE(Shows(name)) << "the bar is seen to drain first";
+    game.Wait(1.5f);
+    EXPECT_FALSE(Shows(name));
+    EXPECT_GT(Alive(EnemyKind::Normal), 0);
+    EXPECT_FALSE(Fight::ins->IsDecided());
 }
 
 TEST_F(Campaign, TheLastKillSlowsTimeForAMomentAndRefusesThePause) {
