@@ -253,6 +253,10 @@ TEST(TextLayout, WrapsAtSpacesAndShrinksToFit) {
     ASSERT_EQ(wrapped.lines.size(), 3u);
     EXPECT_EQ(wrapped.lines[0].runs.at(0).text, "one two");
     EXPECT_EQ(wrapped.fontSize, 20);
+    // A range such as "3 to 5 stars" is bound by no-break spaces, and moves to the next line whole.
+    const TextLayout bound = LayOutText("one 3\u00a0to\u00a05", style, {MeasureText("one 3 to", style) + 1, 200}, true);
+    ASSERT_EQ(bound.lines.size(), 2u);
+    EXPECT_EQ(bound.lines[1].runs.at(0).text, "3\u00a0to\u00a05");
 
     const TextLayout shrunk = LayOutText("one two six", style, {width, 30}, false);
     EXPECT_EQ(shrunk.lines.size(), 1u);
