@@ -27,8 +27,7 @@ TEST(PopupChain, GoesFromTheGiftOverTheOfflineCoinsToAnOffer) {
         float hoursAway;
         Names chain;
     };
-    const Launch launches[] = {{"the second, which begins another day", 0, {"dailyGiftUI", "offerPanel"}},
-                               {"straight after", 0, {"offerPanel"}},
+    const Launch launches[] = {{"the second, on the first day", 0, {"offerPanel"}},
                                {"later that day", 2, {"offline", "offerPanel"}},
                                {"after a night away", 23, {"dailyGiftUI", "offline", "offerPanel"}}};
     Playtest game;
@@ -40,7 +39,7 @@ TEST(PopupChain, GoesFromTheGiftOverTheOfflineCoinsToAnOffer) {
         EXPECT_EQ(WalkChain(game), chain) << which;
         EXPECT_TRUE(game.CanTap("campaignBtn")) << which;
     }
-    EXPECT_EQ(GameManager::ins->dailyGiftDayGet, 3);
+    EXPECT_EQ(GameManager::ins->dailyGiftDayGet, 2);
 }
 
 class DailyGift : public DailyTest {

@@ -69,8 +69,9 @@ void GameManager::StartNewSave(Random& random) {
     const Preferences::Batch batch(*prefs_);
     maxCampaignLevelPass = maxEliteLevelPass = 0;
     StoreMarkerAndPassCounts();
-    // The first day goes unstamped, so the second launch begins another.
-    prefs_->SetString(key::kLastTime, key::kNoTime);
+    // The first day is stamped like any other: left unstamped, the second launch would begin another day, with a
+    // second gift and the first day's quests wiped.
+    prefs_->SetString(key::kLastTime, FormatTimeStamp(*dayStart_));
     SetIsIphoneX(isIphoneX);
     SetDailyDayGet(dailyGiftDayGet);
     SetIsMusicOn(fresh.isMusicOn);

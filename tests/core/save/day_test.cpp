@@ -29,14 +29,11 @@ protected:
     }
 };
 
-TEST_F(DayTest, TheSecondLaunchBeginsADayThatLastsExactly24Hours) {
+TEST_F(DayTest, TheFirstLaunchBeginsADayThatLastsExactly24Hours) {
     UseUpTheDay();
     save->SetDailyDayGet(1);
-    ExpectFreshDay(false);
     Relaunch();
-    ExpectFreshDay(true);
-
-    UseUpTheDay();
+    ExpectFreshDay(false);
     Relaunch(kSecondsPerDay - 1);
     ExpectFreshDay(false);
     Relaunch(1);

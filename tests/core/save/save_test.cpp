@@ -76,7 +76,7 @@ TEST_F(SaveTest, AFirstLaunchWritesTheAgreedFilesAndKeys) {
 
     const Json prefs = Json::Parse(*temp.Read("preferences.json"), "preferences");
     EXPECT_EQ(prefs.Size(), 26u) << "all but the quit time and the gear counter";
-    EXPECT_EQ(prefs.Get<std::string>("Last Time Play Game"), "None");
+    EXPECT_NE(prefs.Get<std::string>("Last Time Play Game"), "None") << "the first day is stamped";
     EXPECT_EQ(prefs.Get<int>("IsIphoneX"), 1);
     EXPECT_EQ(prefs.Get<int>("IsCurrentDaygGetGift"), 0);
 }
