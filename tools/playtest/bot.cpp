@@ -12,7 +12,6 @@
 namespace ember {
 namespace {
 
-constexpr int kStepsPerDecision = 6;
 constexpr float kMeleeReach = 0.9f;
 constexpr float kDeepInBody = 0.3f;
 constexpr float kShootingReach = 4;
@@ -96,17 +95,18 @@ private:
 
 std::optional<Outcome> RunBot(Playtest& game, float seconds) { return RunBout(game, seconds).outcome; }
 
-Bout RunBout(Playtest& game, float seconds) {
-    constexpr float kDecisionSeconds = kStepsPerDecision * kStepSeconds;
+Bout RunBout(Playtest& game, float seconds, float decisionsASecond) {
+    const int stepsPerDecision = std::max(1, static_cast<int>(std::lround(kStepsPerSecond / decisionsASecond)));
+    const float decisionSeconds = static_cast<float>(stepsPerDecision) * kStepSeconds;
     const int wins = ResultsAnnounced(game, Outcome::Win), losses = ResultsAnnounced(game, Outcome::Loss);
     Bot bot(game);
     Bout bout;
-    for (long steps = std::lround(seconds * kStepsPerSecond); steps > 0 && !bout.outcome; steps -= kStepsPerDecision) {
+    for (long steps = std::lround(seconds * kStepsPerSecond); steps > 0 && !bout.outcome; steps -= stepsPerDecision) {
         const bool wasOpen = Fight::ins->IsOpen();
         bot.Decide();
-        game.Wait(kDecisionSeconds);
+        game.Wait(decisionSeconds);
         if (const Player* hero = PlayerManager::ins->p.Get(); hero && wasOpen) {
-            bout.seconds += kDecisionSeconds;
+            bout.seconds += decisionSeconds;
             bout.health = Clamp01(hero->GetCurPercentHealth());
         }
         if (ResultsAnnounced(game, Outcome::Win) > wins) bout.outcome = Outcome::Win;

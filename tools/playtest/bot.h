@@ -19,7 +19,10 @@ struct Bout {
     float health = 0;   ///< The hero's share at that moment.
 };
 
-/// `RunBot`, measured.
-Bout RunBout(Playtest& game, float seconds);
+/// As often as a casual player taps.
+inline constexpr float kBotDecisionsASecond = 10;
+
+/// `RunBot`, measured, deciding `decisionsASecond` times a second.
+Bout RunBout(Playtest& game, float seconds, float decisionsASecond = kBotDecisionsASecond);
 
 }  // namespace ember

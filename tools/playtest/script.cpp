@@ -104,7 +104,10 @@ void RunCommand(Playtest& game, Words& words) {
     if (command == "fight") return StartFight(game, words);
     if (command == "close") return game.ClosePopups();
     if (command == "bot") return static_cast<void>(RunBot(game, words.Number()));
-    if (command == "bout") return PrintBout(RunBout(game, words.Number()));
+    if (command == "bout") {
+        const float seconds = words.Number();
+        return PrintBout(RunBout(game, seconds, words.Done() ? kBotDecisionsASecond : words.Number()));
+    }
     if (command == "career") return PrintCareer(game, words);
     if (command == "monkey") return RunMonkey(game, words.Number());
     if (command == "soak") return Soak(game, words);
