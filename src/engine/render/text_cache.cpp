@@ -13,6 +13,10 @@ constexpr int kBlockHeight = 400;
 /// Lines drawn within this many frames are still on screen.
 constexpr int kThrashingFrames = 2;
 
+/// Clear texels written around each line. Drawn at no whole pixel, a line's edges are filtered with the texels just
+/// past them, which may hold what lines emptied from the block had left there.
+constexpr int kGutter = 1;
+
 bool Inside(const Region& region, const Region& room) {
     return region.texture == room.texture && room.area.Contains(region.area.x, region.area.y);
 }
@@ -26,8 +30,11 @@ TextCache::Line TextCache::Find(std::string_view text, Font font, int size, int 
     }
     auto [bitmap, left, top] = SetLine(text, font, size, outline);
     ++linesSet;
-    const Region region = Claim(std::min(bitmap.Width(), kBlockWidth), std::min(bitmap.Height(), kBlockHeight));
-    region.texture->Write(region.area, std::move(bitmap));
+    const int width = std::min(bitmap.Width(), kBlockWidth - 2 * kGutter);
+    const int height = std::min(bitmap.Height(), kBlockHeight - 2 * kGutter);
+    const Region framed = Claim(width + 2 * kGutter, height + 2 * kGutter);
+    framed.texture->Write(framed.area, bitmap.Cut({0, 0, width, height}, kGutter));
+    const Region region{framed.texture, {framed.area.x + kGutter, framed.area.y + kGutter, width, height}};
     Drawing(region);
     const Rect bounds{{left, top - region.area.height}, {left + region.area.width, top}};
     return lines_[{size, outline, font, std::string(text)}] = {region, bounds};

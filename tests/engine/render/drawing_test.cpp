@@ -144,6 +144,40 @@ TEST(DrawingText, ALineAtAScaleBetweenFontSizesEndsWhereItWasMeasured) {
     EXPECT_NEAR(paintedWidth(1024, 576), 0.8f * paintedWidth(1280, 720), 1.5f);
 }
 
+TEST_F(Drawing, ALineLooksTheSameWhereverTheCacheSetsIt) {
+    // Shown at no whole pixel, so that each edge of a line is filtered with the texels just past it: where lines
+    // emptied from the cache had been, a stale stroke showed beside the letters.
+    const TextStyle style{.size = 40};
+    const Affine shown = Affine::From({0.37f, 0.41f}, 0, Vec2(0.8137f));
+    // Where a line falls in the texture moves its filtering by a hair, and a stale stroke by far more.
+    const auto differ = [](const Offscreen& one, const Offscreen& other) {
+        const Bitmap a = one.Capture(), b = other.Capture();
+        for (int y = 300; y < 420; ++y) {
+            for (int x = 0; x < a.Width(); ++x) {
+                if (std::abs(static_cast<int>(a.Row(y)[x] & 0xff) - static_cast<int>(b.Row(y)[x] & 0xff)) > 24)
+                    return true;
+            }
+        }
+        return false;
+    };
+    int differing = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const std::string line =
+            "UPGRADE " + std::string(1, static_cast<char>('A' + frame % 26)) + std::to_string(frame);
+        Offscreen fresh{1280, 720};
+        fresh.Draw([&](Painter& painter) { painter.DrawText(line, style, shown); });
+        screen.Draw([&](Painter& painter) {
+            for (int i = 0; i < 6; ++i) {
+                painter.DrawText(fmt::format("{:#>60}", frame * 6 + i), style,
+                                 Affine::From({-600, 300}, 0, Vec2(0.1f)));
+            }
+            painter.DrawText(line, style, shown);
+        });
+        differing += differ(fresh, screen);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Drawing, TextEasingAboutItsSizeIsNotSetAgain) {
     const auto drawAt = [&](float scale) {
         return screen
