@@ -26,7 +26,7 @@ Place LegendPlace(int cells) {
 Widget& AddKeyLegend(Host window, std::vector<PauseManager::KeyUse>& cells) {
     using enum Key;
     const std::pair<std::string_view, std::vector<Key>> uses[] = {
-        {"Move", {Left, Right}}, {"Jump", {Space}}, {"Attack", {A}},     {"Skills", {Q, W, E, R}},
+        {"Move", {Left, Right}}, {"Jump", {Space, Up}}, {"Attack", {A}},     {"Skills", {Q, W, E, R}},
         {"Spell", {F}},          {"Expert", {G}},   {"Swap hero", {Tab}}};
     constexpr Vec2 kCell = kLegendCell;
     Image& strip = AddPanel(window, "keyLegend", LegendPlace(std::ssize(uses)));
