@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/platform/input.h"
 #include "menu/daily/daily_gift_controller.h"
 #include "menu/daily/daily_gift_item_ui.h"
 #include "menu/daily/daily_rules.h"
@@ -40,6 +41,24 @@ TEST(PopupChain, GoesFromTheGiftOverTheOfflineCoinsToAnOffer) {
         EXPECT_TRUE(game.CanTap("campaignBtn")) << which;
     }
     EXPECT_EQ(GameManager::ins->dailyGiftDayGet, 2);
+}
+
+TEST(PopupChain, AKeyboardAloneClaimsTheGiftAndGoesOnToTheCampaign) {
+    Playtest game;
+    const auto hit = [&](Key key) {
+        World::Current().Use<Input>().PressKey(key);
+        World::Current().Use<Input>().ReleaseKey(key);
+        game.Wait(1);
+    };
+    game.Wait(0.3f);
+    hit(Key::Return);
+    EXPECT_GT(GameManager::ins->playerCoin, 0);
+    EXPECT_FALSE(GameManager::ins->isCanGetDailyGift);
+    hit(Key::Return);
+    EXPECT_EQ(GameManager::ins->dailyGiftDayGet, 1) << "a claimed gift takes no key";
+    while (game.CanTap("closeBtn")) hit(Key::Escape);
+    hit(Key::Return);
+    EXPECT_TRUE(FindVisible("campaignModeUI").size() > 0);
 }
 
 class DailyGift : public DailyTest {

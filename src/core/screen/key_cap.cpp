@@ -37,17 +37,21 @@ Image& AddKeyCap(Host parent, Key key, Vec2 offset) {
 
 void KeyCapsWhenTyping::LateUpdate() {
     const bool hasKeyboard = World::Current().Use<Input>().HasKeyboard();
-    for (const Ref<Image>& cap : caps) cap->SetActive(hasKeyboard);
+    // A button that cannot be pressed names no key.
+    for (const Ref<Image>& cap : caps) cap->SetActive(hasKeyboard && cap->Responds());
+}
+
+void ShowKey(Widget& widget, Key key, std::optional<Vec2> offset) {
+    constexpr Vec2 kInsideTheCorner{10, -6};
+    const Vec2 corner = Vec2{-widget.Size().x, widget.Size().y} / 2.f + kInsideTheCorner;
+    Image& cap = AddKeyCap(widget, key, offset.value_or(corner));
+    cap.Hide();
+    KeyCapsWhenTyping* shower = widget.object.Find<KeyCapsWhenTyping>();
+    (shower ? *shower : widget.object.Add<KeyCapsWhenTyping>()).caps.push_back(cap);
 }
 
 void ShowFirstKey(Button& button, std::optional<Vec2> offset) {
-    if (button.keys.empty()) return;
-    constexpr Vec2 kInsideTheCorner{10, -6};
-    const Vec2 corner = Vec2{-button.Size().x, button.Size().y} / 2.f + kInsideTheCorner;
-    Image& cap = AddKeyCap(button, button.keys.front(), offset.value_or(corner));
-    cap.Hide();
-    KeyCapsWhenTyping* shower = button.object.Find<KeyCapsWhenTyping>();
-    (shower ? *shower : button.object.Add<KeyCapsWhenTyping>()).caps.push_back(cap);
+    if (!button.keys.empty()) ShowKey(button, button.keys.front(), offset);
 }
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include "menu/daily/daily_gift_controller.h"
 
 #include "core/save/game_manager.h"
+#include "core/screen/key_cap.h"
 #include "core/services/audio_manager.h"
 #include "menu/common/cell_list.h"
 #include "menu/common/flourish.h"
@@ -36,6 +37,8 @@ DailyGiftController::DailyGiftController(Popup& popup) {
     noteTxt_ =
         AddText(today, "noteTxt", Place::BottomBand(30, 108, 12), "", theme::kLabel.Size(22).Tint(theme::kMuted));
     btnClaim_ = AddButton(today, "btnClaim", Place::BottomBand(76, 22, 26), "");
+    btnClaim_->keys = {Key::Return};
+    ShowFirstKey(*btnClaim_);
     btnClaim_->onClick.Add(this, &DailyGiftController::Claim);
     claimFx_ = AddWidget<Flourish>(today, "claimFx", Place::Center(kPresentAt, {0, 0}), "ui/daily#confetti");
 }
@@ -59,6 +62,7 @@ void DailyGiftController::ShowClaimState() {
     noteTxt_->SetText(isDue ? "Your gift is waiting" : "Come back tomorrow!");
     btnClaim_->label->SetText(isDue ? "CLAIM" : "CLAIMED");
     btnClaim_->SetStyle(isDue ? ButtonStyle::Gold : ButtonStyle::Grey);
+    btnClaim_->interactable = isDue;
 }
 
 void DailyGiftController::Claim() {

@@ -1,4 +1,5 @@
 #include "battle/field/land_view.h"
+#include "core/screen/key_cap.h"
 #include "engine/anim/skeleton.h"
 #include "menu/shell/home_page.h"
 #include "menu/shell/page_shade.h"
@@ -42,9 +43,12 @@ void AddModes(UIController& ui, HomePage& home, Widget& modes) {
     ui.campaignBtn = AddCard(modes, "campaignBtn", Place::TopBand(250), "ui/cards#campaign", "CAMPAIGN", theme::kTitle,
                              home.campaign);
     home.traveller = AddFigure(ui.campaignBtn, "traveller", Place::Center({22, -97}, {0, 0}), 0.62f);
-    // Only a picture of a button: the whole card takes the tap.
-    AddButton(ui.campaignBtn, "fight", Place::BottomLeft({24, 24}, {176, 62}), "FIGHT", ButtonStyle::Gold)
-        .blocksTouches = false;
+    // Only a picture of a button: the whole card takes the tap. The key it shows is the card's.
+    ButtonVfx& fight =
+        AddButton(ui.campaignBtn, "fight", Place::BottomLeft({24, 24}, {176, 62}), "FIGHT", ButtonStyle::Gold);
+    fight.blocksTouches = false;
+    ui.campaignBtn->keys = {Key::Return};
+    ShowKey(fight, Key::Return);
 
     const Vec2 card{250, 200}, small{162, 106};
     ui.bossBtn =
