@@ -43,7 +43,7 @@ TEST(PopupChain, GoesFromTheGiftOverTheOfflineCoinsToAnOffer) {
     EXPECT_EQ(GameManager::ins->dailyGiftDayGet, 2);
 }
 
-TEST(PopupChain, AKeyboardAloneClaimsTheGiftAndGoesOnToTheCampaign) {
+TEST(PopupChain, AKeyboardAloneClaimsTheGiftAndGoesOnToTheFirstFight) {
     Playtest game;
     const auto hit = [&](Key key) {
         World::Current().Use<Input>().PressKey(key);
@@ -59,6 +59,9 @@ TEST(PopupChain, AKeyboardAloneClaimsTheGiftAndGoesOnToTheCampaign) {
     while (game.CanTap("closeBtn")) hit(Key::Escape);
     hit(Key::Return);
     EXPECT_TRUE(FindVisible("campaignModeUI").size() > 0);
+    hit(Key::Return);
+    EXPECT_TRUE(game.WaitFor([&] { return game.TimesPosted(EventID::OnLoadNewCampaign) == 1; }, 5))
+        << "the level the map points to";
 }
 
 class DailyGift : public DailyTest {

@@ -2,6 +2,7 @@
 
 #include "core/helpers/rotate_object.h"
 #include "core/save/game_manager.h"
+#include "core/screen/key_cap.h"
 #include "core/screen/widgets.h"
 #include "modes/campaign/campaign_controller.h"
 
@@ -29,6 +30,8 @@ CampaignLevelItem::CampaignLevelItem(const Place& place) : Widget(place) {
     const float belowBadge = -27 - Size().y * 0.22f;  // The tenth level's horns make it taller than its badge.
     star_ = AddWidget<StarRow>(object, "star", Place::Center({0, belowBadge}, {87, 29}), kMaxStars);
     pointer_ = AddImage(object, "pointer", Place::Top({0, kPointerHeight}, {44, 48}), "modes/map#pointer");
+    // Enter fights the level the pointer shows.
+    ShowKey(*pointer_, Key::Return, Vec2{50, 0});
 }
 
 void CampaignLevelItem::SetUp(int index) {
@@ -44,8 +47,10 @@ void CampaignLevelItem::SetUp(int index) {
     number_->color = isCanLoadLevel_ ? theme::kPaper : theme::kLilac;
     star_->SetActive(index < passed);
     if (index < passed) star_->SetLit(save.Levels(mode)[index].starCount);
-    xoay_->SetActive(isCanLoadLevel_ && index == passed);
-    pointer_->SetActive(isCanLoadLevel_ && index == passed);
+    const bool isNext = isCanLoadLevel_ && index == passed;
+    xoay_->SetActive(isNext);
+    pointer_->SetActive(isNext);
+    lvBtn_->keys = isNext ? std::vector{Key::Return} : std::vector<Key>{};
 }
 
 void CampaignLevelItem::Enter(float delay) {
