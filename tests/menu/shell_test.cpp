@@ -169,6 +169,7 @@ TEST_F(Shell, SettingsTakeEffectAtOnceAndSurviveARestart) {
     game.Tap("settingBtn");
     const auto& settings = HeaderManager::ins->settingPopup->Get<SettingController>();
     EXPECT_NEAR(settings.musicSlider->Value(), 0.5f, 0.01f);
+    EXPECT_LT(settings.musicSlider->opacity, 1) << "a silenced channel's slider is dimmed";
     EXPECT_EQ(settings.selectedIm->object.Parent()->name, "pinkBtn");
 
     PressEscape();

@@ -7,6 +7,11 @@
 #include "menu/shell/hero_looks.h"
 
 namespace ember {
+namespace {
+
+constexpr float kSilencedOpacity = 0.4f;
+
+}  // namespace
 
 void SettingController::Start() {
     closeBtn->onClick.Set(this, &SettingController::ClosePopup);
@@ -66,6 +71,9 @@ void SettingController::ShowSwitches() {
     const SaveState& save = *GameManager::ins;
     musicBtn->icon->SetPicture(save.isMusicOn == 1 ? "ui/icons#music_on" : "ui/icons#music_off");
     soundBtn->icon->SetPicture(save.isSoundOn == 1 ? "ui/icons#sound_on" : "ui/icons#sound_off");
+    // A silenced channel keeps its volume for when it is heard again, and its slider says it is not heard now.
+    musicSlider->opacity = save.isMusicOn == 1 ? 1 : kSilencedOpacity;
+    soundSlider->opacity = save.isSoundOn == 1 ? 1 : kSilencedOpacity;
     iphoneXBtn->SetSelected(save.isIphoneX);
     normalPhoneBtn->SetSelected(!save.isIphoneX);
 }
