@@ -45,7 +45,8 @@ protected:
         Purse(entry) = entry.cost - 1;
         const SaveState before = Save();
         TapCard(entry);
-        const Widget& buyBtn = *Page().questTionItem->buyBtn;
+        const ButtonVfx& buyBtn = *Page().questTionItem->buyBtn;
+        EXPECT_EQ(buyBtn.Style(), ButtonStyle::Grey) << "a price out of reach";
         game.TapAt(ScreenCenter(buyBtn));
         game.Wait(0.3f);
         EXPECT_TRUE(Shows(refusal));
@@ -55,6 +56,8 @@ protected:
                            before.playerOtherItem));
 
         Purse(entry) = 3 * entry.cost;
+        game.Wait(0.1f);
+        EXPECT_EQ(buyBtn.Style(), ButtonStyle::Green);
         const int openings = AudioManager::instance->TimesPlayed(AudioType::Chest_Opening);
         Hammer(buyBtn);
         EXPECT_EQ(Purse(entry), 2 * entry.cost);

@@ -35,6 +35,7 @@ LabelStyle Lettering(float size) { return theme::kLabel.Face(Font::BoldItalic).S
 ButtonVfx::ButtonVfx(const Place& place, ButtonStyle style) : Button(place) { SetStyle(style); }
 
 void ButtonVfx::SetStyle(ButtonStyle style) {
+    style_ = style;
     const StyleLook& look = kLooks[static_cast<size_t>(style)];
     SetPicture(look.slab);
     if (label) label->color = look.text;

@@ -21,10 +21,14 @@ public:
 
     /// Changes the slab, and the label's colour to suit it.
     void SetStyle(ButtonStyle style);
+    ButtonStyle Style() const { return style_; }
     /// For a tab: gold when chosen, dark when not.
     void SetSelected(bool selected) { SetStyle(selected ? ButtonStyle::Gold : ButtonStyle::Dark); }
 
     void Click() override;
+
+private:
+    ButtonStyle style_ = ButtonStyle::Bare;
 };
 
 /// A slab with capitals on it, after an icon if one is named.

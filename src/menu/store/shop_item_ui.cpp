@@ -76,6 +76,7 @@ void ShopItemUI::Begin(const Entry& entry, void (ShopItemUI::*setUp)(const Entry
     description->SetText(entry.packDescription);
     showDetail_ = [entry, setUp] { (StoreController::ins->ShowQuestionItem().*setUp)(entry); };
     isFreeChest_ = false;
+    price_.reset();
     ownedMark_->Hide();
     buyBtn->Show();
     buyBtn->opacity = 1;
@@ -142,11 +143,11 @@ void ShopItemUI::ShowButton(std::string_view text, ButtonStyle style, std::strin
 }
 
 void ShopItemUI::Sell(const StoreEntry& entry, std::function<bool()> buy) {
-    const Price price{entry.cost, entry.prizeType};
-    ShowButton(NumberText(price.cost), ButtonStyle::Green, IconOf(price));
+    price_ = Price{entry.cost, entry.prizeType};
+    ShowButton(NumberText(price_->cost), ButtonStyle::Green, IconOf(*price_));
+    ShowAffordable();
     if (!isInShop_) return buyBtn->onClick.Add(this, showDetail_);
 
-    buyBtn->opacity = CanAfford(price) ? 1 : kDimmed;
     buyBtn->onClick.Add(this, [this, buy = std::move(buy)] {
         if (buy()) onDone();
     });
@@ -168,6 +169,13 @@ void ShopItemUI::OfferFreeChest() {
 
 void ShopItemUI::Update() {
     if (isFreeChest_) CheckTime();
+    if (price_ && CanAfford(*price_) != isAffordable_) ShowAffordable();
+}
+
+void ShopItemUI::ShowAffordable() {
+    // A price out of reach is grey, on the card as in its popup, which still says why when it is tapped.
+    isAffordable_ = CanAfford(*price_);
+    buyBtn->SetStyle(isAffordable_ ? ButtonStyle::Green : ButtonStyle::Grey);
 }
 
 void ShopItemUI::CheckTime() {

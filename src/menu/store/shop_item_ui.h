@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "core/screen/buttons.h"
+#include "menu/common/price.h"
 #include "menu/store/store_tables.h"
 
 namespace ember {
@@ -41,6 +43,8 @@ private:
     void GiveAway(Action grant);
     void OfferFreeChest();
     void CheckTime();
+    /// Greys the price while the player cannot pay it.
+    void ShowAffordable();
     void TryGame(HeroType hero);
 
     const bool isInShop_;
@@ -49,6 +53,8 @@ private:
     Ref<Image> ownedMark_;
     Action showDetail_;
     bool isFreeChest_ = false;
+    std::optional<Price> price_;  ///< What the button asks, when it asks anything.
+    bool isAffordable_ = false;
 };
 
 /// Adds the template of `UiItemType::ShopItem`, sized for this screen.
