@@ -27,7 +27,7 @@ Widget& AddKeyLegend(Host window, std::vector<PauseManager::KeyUse>& cells) {
     using enum Key;
     const std::pair<std::string_view, std::vector<Key>> uses[] = {
         {"Move", {Left, Right}}, {"Jump", {Space, Up}}, {"Attack", {A}},     {"Skills", {Q, W, E, R}},
-        {"Spell", {F}},          {"Expert", {G}},   {"Swap hero", {Tab}}};
+        {"Spell", {F}},          {"Expert", {G}},       {"Swap hero", {Tab}}};
     constexpr Vec2 kCell = kLegendCell;
     Image& strip = AddPanel(window, "keyLegend", LegendPlace(std::ssize(uses)));
     Layout& row = AddLayout(strip, "uses", Place::Fill(), Flow::Row(0));
