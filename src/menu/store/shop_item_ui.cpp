@@ -5,7 +5,6 @@
 #include "core/pools/templates.h"
 #include "core/save/game_manager.h"
 #include "core/tables/data_config.h"
-#include "menu/common/price.h"
 #include "menu/store/goods_art.h"
 #include "menu/store/purchases.h"
 #include "menu/store/store_controller.h"

@@ -17,7 +17,7 @@ constexpr float kPopSeconds = 0.16f;
 constexpr float kValueDelay = 0.05f;
 constexpr float kNextTileDelay = 0.35f;
 constexpr float kIconPopScale = 1.5f;
-// As on the gear page's tiles.
+// Set as on the gear page's tiles, a little larger for the larger tile.
 constexpr float kStarInset = 8, kStarPitch = 22, kStarSize = 24;
 
 }  // namespace
