@@ -1,6 +1,9 @@
 #include "battle/hero/hero_rules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "core/tables/tables.h"
 
@@ -59,5 +62,14 @@ float ExperienceShare(const PlayerHeroInfor& hero, const Tables& tables) {
 }
 
 int StarsFor(float healthShare) { return healthShare > kThreeStarHealth ? 3 : healthShare > kTwoStarHealth ? 2 : 1; }
+
+std::string StarAdvice(int stars) {
+    const auto percent = [](float share) { return static_cast<int>(std::lround(share * 100)); };
+    if (stars >= 3) return {};
+    if (stars == 2)
+        return fmt::format("Win with more than {}% of your health left for three stars", percent(kThreeStarHealth));
+    return fmt::format("Win with more than {}% of your health left for two stars, {}% for three",
+                       percent(kTwoStarHealth), percent(kThreeStarHealth));
+}
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "core/save/save_records.h"
 #include "core/tables/hero_tables.h"
@@ -22,5 +23,7 @@ float ExperienceShare(const PlayerHeroInfor& hero, const Tables& tables);
 
 /// A won stage's stars, from the share of the heroes' health that is left.
 int StarsFor(float healthShare);
+/// What a win with `stars` stars would have needed for more, or nothing after a perfect one.
+std::string StarAdvice(int stars);
 
 }  // namespace ember

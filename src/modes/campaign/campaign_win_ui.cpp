@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/hero/hero_rules.h"
 #include "battle/hero/player_manager.h"
 #include "core/save/game_manager.h"
 #include "core/screen/key_cap.h"
@@ -22,11 +23,15 @@ constexpr float kTimeWaiting = 0.42f;  // Between two stars.
 constexpr float kStarFallSeconds = 0.2f;
 constexpr float kStarFallScale = 2.4f;
 constexpr float kRateFadeSeconds = 0.15f;
+constexpr float kAdviceBand = 34;  // Under the tiles, for what more stars would have needed.
 
 }  // namespace
 
 CampaignWinUI::CampaignWinUI(const Place& place) : ResultPanel(place, Outcome::Win) {
     AddStars();
+    board_->SetPlace(Place::Inset(0, 0, 0, kAdviceBand));
+    starAdvice_ =
+        AddText(content, "starAdvice", Place::BottomBand(kAdviceBand, 0, 16), "", theme::kCaption.Tint(theme::kMuted));
 
     noHasCoin_ = AddButtonRow("noHasCoin");
     AddNavigation(*noHasCoin_, "mainMenuBtn", "fightAgainbtn", "nextLevelBtn");
@@ -107,6 +112,7 @@ void CampaignWinUI::OnEnable() {
 
     const int starCount = PlayerManager::ins->GetPercentHealthToStar();
     save.UpdateLevel(mode, {level - 1, starCount, LevelState::Pass});
+    starAdvice_->SetText(StarAdvice(starCount));
     StartRoutine(ShowVictoryEffect(starCount));
 }
 

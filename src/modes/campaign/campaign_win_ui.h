@@ -28,6 +28,7 @@ private:
 
     Ref<Widget> hasCoin_, noHasCoin_;
     Ref<Text> coinPlus_;
+    Ref<Text> starAdvice_;
     std::vector<Ref<Widget>> nextLevelBtns_;
     std::vector<Ref<Widget>> stars_;
     Ref<Widget> extras_;  ///< The rate and store buttons, which wait for the stars.

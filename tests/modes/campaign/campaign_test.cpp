@@ -1,6 +1,7 @@
 #include "modes/campaign/campaign.h"
 
 #include "battle/enemy/boss.h"
+#include "battle/hero/hero_rules.h"
 #include "core/events/event_bus.h"
 #include "core/pools/templates.h"
 #include "core/tables/tables.h"
@@ -232,6 +233,29 @@ TEST_F(Campaign, WhatTheHeroGainedInAFightIsKeptWhenTheGameIsClosedOnItsPanelOrI
         EXPECT_EQ(kept.enemyKill, gained.enemyKill);
         EXPECT_EQ(kept.curExp, gained.curExp);
         EXPECT_EQ(kept.level, gained.level);
+    }
+}
+
+TEST_F(Campaign, AWinShortOfThreeStarsSaysWhatMoreWouldHaveNeeded) {
+    constexpr struct {
+        float healthLeft;
+        int stars;
+    } kWins[] = {{1, 3}, {0.5f, 2}, {0.3f, 2}, {0.1f, 1}, {0.02f, 1}};
+    for (const auto& win : kWins) {
+        SCOPED_TRACE(fmt::format("{} of the health left", win.healthLeft));
+        FightCampaign(game, 1);
+        Hero().status.curHealth = Hero().status.maxHealth * win.healthLeft;
+        ASSERT_TRUE(Fight::ins->Decide(Outcome::Win));
+        PostEvent<OnWinCampaignMode>();
+        game.Wait(0.3f);
+        const std::vector<std::string> shown = VisibleTexts();
+        const bool advises = std::ranges::any_of(
+            shown, [](const std::string& text) { return text.find("health left for") != std::string::npos; });
+        EXPECT_EQ(advises, win.stars < 3);
+        if (win.stars < 3) {
+            EXPECT_TRUE(Shows(StarAdvice(win.stars)));
+        }
+        TapHome();
     }
 }
 
