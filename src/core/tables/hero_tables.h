@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct PlayerEvolveData {
     std::vector<int> shardWantToEvolve;
 
     const HeroEvolveInfor& Of(HeroType type) const { return infors[static_cast<size_t>(type)]; }
+    /// The hero whose shards these are, if they are a hero's.
+    std::optional<HeroType> HeroOfShard(OtherItemType shard) const;
 };
 
 /// What the hero list asks for a hero.

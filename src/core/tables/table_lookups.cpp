@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/tables/tables.h"
@@ -16,6 +18,16 @@ float HeroEvolveInfor::Health(int evolveLevel, int level) const {
 
 float HeroEvolveInfor::Attack(int evolveLevel, int level) const {
     return baseAttack.at(evolveLevel) + addAttackUpLevel.at(evolveLevel) * (level - 1);
+}
+
+std::optional<HeroType> PlayerEvolveData::HeroOfShard(OtherItemType shard) const {
+    const auto row = std::ranges::find(infors, shard, &HeroEvolveInfor::shardType);
+    return row == infors.end() ? std::nullopt : std::optional(row->type);
+}
+
+std::string ItemName(OtherItemType type, const PlayerEvolveData& evolve) {
+    if (const auto hero = evolve.HeroOfShard(type)) return fmt::format("{} Shard", NameOf(*hero));
+    return type == OtherItemType::RandomShard ? "Random Shard" : "Experience Card";
 }
 
 const StageRewardInfor* StageRewardData::Find(int stageID, int starValue) const {

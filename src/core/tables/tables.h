@@ -39,6 +39,9 @@ struct Tables {
     }
 };
 
+/// What a stackable item is called where it is shown.
+std::string ItemName(OtherItemType type, const PlayerEvolveData& evolve);
+
 /// The game's tables, read and checked on first use. A fault in one is fatal and names its file and field.
 const Tables& ShippedTables();
 

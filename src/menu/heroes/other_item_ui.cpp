@@ -23,7 +23,7 @@ void OtherItemUI::SetUp(OtherItemType item) {
     SetPicture(entry.frameIcon);
     icon->SetPicture(entry.icon);
 
-    const auto hero = HeroOfShard(item, DataConfig::Ins->evolveData);
+    const auto hero = DataConfig::Ins->evolveData.HeroOfShard(item);
     owner_->SetActive(hero.has_value());
     if (hero) owner_->ShowHero(*hero);
     if (ownerName_) ownerName_->SetText(hero ? NameOf(*hero) : "");

@@ -28,21 +28,21 @@ struct ItemWords {
 };
 
 ItemWords Describe(OtherItemType type) {
-    const auto hero = HeroOfShard(type, DataConfig::Ins->evolveData);
-    if (hero) {
+    const PlayerEvolveData& table = DataConfig::Ins->evolveData;
+    std::string name = ItemName(type, table);
+    if (const auto hero = table.HeroOfShard(type)) {
         const bool isOwned = GameManager::ins->Hero(*hero).isUnlock;
-        return {
-            fmt::format("{} Shard", NameOf(*hero)),
-            isOwned ? "Spent on evolving this hero" : fmt::format("Gather {} to summon this hero", kShardsToSummon)};
+        return {std::move(name), isOwned ? "Spent on evolving this hero"
+                                         : fmt::format("Gather {} to summon this hero", kShardsToSummon)};
     }
-    if (type == OtherItemType::RandomShard) return {"Random Shard", "Turns into a hero's shard"};
-    return {"Experience Card", "Experience " + Highlighted(fmt::format("+{}", DataConfig::Ins->expCardValue))};
+    if (type == OtherItemType::RandomShard) return {std::move(name), "Turns into a hero's shard"};
+    return {std::move(name), "Experience " + Highlighted(fmt::format("+{}", DataConfig::Ins->expCardValue))};
 }
 
 bool CanUse(OtherItemType type) {
     const PlayerEvolveData& table = DataConfig::Ins->evolveData;
-    return HeroOfShard(type, table) ? CanSummon(type, *GameManager::ins, table)
-                                    : GameManager::ins->GetCountOtherItem(type) > 0;
+    return table.HeroOfShard(type) ? CanSummon(type, *GameManager::ins, table)
+                                   : GameManager::ins->GetCountOtherItem(type) > 0;
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void OverviewController::UseOtherItem() {
     switch (otherSelectedType_) {
         case OtherItemType::Exp: return UseExp();
         case OtherItemType::RandomShard: return commonShardPanel->Open();
-        default: return componentShard->SetUp(*HeroOfShard(otherSelectedType_, DataConfig::Ins->evolveData));
+        default: return componentShard->SetUp(*DataConfig::Ins->evolveData.HeroOfShard(otherSelectedType_));
     }
 }
 

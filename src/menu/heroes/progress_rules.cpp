@@ -59,13 +59,8 @@ std::optional<PlayerHeroInfor> WithNextMastery(PlayerHeroInfor hero, const Thong
     return hero.enemyKill >= 0 ? std::optional(hero) : std::nullopt;
 }
 
-std::optional<HeroType> HeroOfShard(OtherItemType type, const PlayerEvolveData& table) {
-    const auto row = std::ranges::find(table.infors, type, &HeroEvolveInfor::shardType);
-    return row == table.infors.end() ? std::nullopt : std::optional(row->type);
-}
-
 bool CanSummon(OtherItemType type, const SaveState& save, const PlayerEvolveData& table) {
-    const auto hero = HeroOfShard(type, table);
+    const auto hero = table.HeroOfShard(type);
     return hero && !save.Hero(*hero).isUnlock && save.GetCountOtherItem(type) >= kShardsToSummon;
 }
 

@@ -44,7 +44,6 @@ PlayerHeroInfor Evolved(PlayerHeroInfor hero);
 std::optional<PlayerHeroInfor> WithNextMastery(PlayerHeroInfor hero, const ThongThaoData& table);
 
 /// Nothing for an item that is no hero's shard.
-std::optional<HeroType> HeroOfShard(OtherItemType type, const PlayerEvolveData& table);
 /// Whether these are the shards of a locked hero, and enough to summon.
 bool CanSummon(OtherItemType type, const SaveState& save, const PlayerEvolveData& table);
 /// What that many random shards turn into: each the shard of any hero.

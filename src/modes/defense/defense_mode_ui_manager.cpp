@@ -53,10 +53,11 @@ void DefenseModeUIManager::Redraw() {
 }
 
 void DefenseModeUIManager::ShowRewards(int stage) {
-    const Tables& tables = ShippedTables();
     const DefenseReward& pay = ShippedDefenseTables().rewardData;
     firstRwItem->SetActive(stage >= GameManager::ins->maxDefenseModePass);
-    firstRwItem->ShowNow({tables.sprites[kCoinSprite], pay.rewardInFirstWins[stage]});
+    Rewards firstWin;
+    firstWin.AddCoins(pay.rewardInFirstWins[stage]);
+    firstRwItem->ShowNow(firstWin.Tiles().front());
 
     // The last entry of a drop list is its finest gear.
     Rewards finest;

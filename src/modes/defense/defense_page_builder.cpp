@@ -47,9 +47,14 @@ void AddFooter(DefenseModeUIManager& ui, Widget& view) {
         const Place place = Place::Left({std::exchange(x, x + kTilePitch), 0}, Vec2(kTile));
         return AddWidget<DropItemUI>(tiles, std::move(name), place);
     };
-    const OtherItemInfor& shard = ShippedTables().otherItemData.Of(OtherItemType::RandomShard);
-    addTile("coinItem").ShowNow({ShippedTables().sprites[kCoinSprite]});
-    addTile("shardItem").ShowNow({shard.icon, 0, shard.frameIcon});
+    // What every stage pays, without amounts.
+    Rewards shown;
+    shown.AddCoins(0);
+    shown.AddOtherItem(OtherItemType::RandomShard, 1);
+    std::vector<DropItem> always = shown.Tiles();
+    always.back().value = 0;
+    addTile("coinItem").ShowNow(always.front());
+    addTile("shardItem").ShowNow(always.back());
     ui.gearItem = addTile("gearItem");
     ui.firstRwItem = addTile("firstRwItem");
     AddText(ui.firstRwItem, "tag", Place::Top({0, 9}, {100, 24}), "FIRST WIN",

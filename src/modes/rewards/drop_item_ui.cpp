@@ -1,5 +1,6 @@
 #include "modes/rewards/drop_item_ui.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/pools/pool_keys.h"
@@ -8,6 +9,7 @@
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"
 #include "engine/render/effect.h"
+#include "engine/ui/button.h"
 
 namespace ember {
 namespace {
@@ -19,6 +21,8 @@ constexpr float kNextTileDelay = 0.35f;
 constexpr float kIconPopScale = 1.5f;
 // Set as on the gear page's tiles, a little larger for the larger tile.
 constexpr float kStarInset = 8, kStarPitch = 22, kStarSize = 24;
+// The name stands just above the tile, as wide as it needs.
+constexpr float kTagHeight = 38, kTagGap = 6, kTagPadding = 14, kWidestTag = 360;
 
 }  // namespace
 
@@ -33,6 +37,29 @@ DropItemUI::DropItemUI(const Place& place) : Widget(place) {
     sparkle_ = AddWidget(object, "sparkle");
     sparkle_->object.Add<Effect>("modes/results#tile").hideWhenDone = true;
     sparkle_->Hide();
+
+    auto& feel = AddWidget<Button>(object, "feel", Place::Fill());
+    feel.sinks = false;
+    feel.onDown.Add(this, &DropItemUI::ShowName);
+    feel.onEnter.Add(this, &DropItemUI::ShowName);
+    feel.onExit.Add(this, [this] { nameTag_->Hide(); });
+    nameTag_ =
+        AddPanel(object, "nameTag", Place::Top({0, kTagHeight + kTagGap}, {kWidestTag, kTagHeight}), theme::kWellFrame);
+    nameTxt_ = AddText(nameTag_, "name", Place::Inset(kTagPadding, 0, kTagPadding, 0), "", theme::kCaption.Size(21));
+    nameTag_->Hide();
+}
+
+void DropItemUI::OnDisable() {
+    reveal_.CancelTimers();
+    nameTag_->Hide();
+}
+
+void DropItemUI::ShowName() {
+    if (nameTxt_->GetText().empty()) return;
+    nameTag_->SetPlace(Place::Top({0, kTagHeight + kTagGap}, {kWidestTag, kTagHeight}));
+    const float width = std::min(nameTxt_->TextSize().x + 2 * kTagPadding, kWidestTag);
+    nameTag_->SetPlace(Place::Top({0, kTagHeight + kTagGap}, {width, kTagHeight}));
+    nameTag_->Show();
 }
 
 void DropItemUI::SetUP(const DropItem& item, Action whenShown) {
@@ -52,6 +79,8 @@ void DropItemUI::Fill(const DropItem& item) {
     reveal_.CancelTimers();
     frameIcon_->SetPicture(item.frame.empty() ? ShippedTables().itemData.frameIcons.front() : item.frame);
     itemIcon_->SetPicture(item.icon);
+    nameTxt_->SetText(item.name);
+    nameTag_->Hide();
     valueTxt_->SetNumber(item.value);
     for (size_t i = 0; i < stars_.size(); ++i) stars_[i]->SetActive(std::cmp_less(i, item.stars));
     frameIcon_->object.SetLocalScale(1);

@@ -11,8 +11,8 @@ namespace ember {
 
 class Effect;
 
-/// One reward tile: a frame, an icon, an amount and, for gear, its star marks. It can be built in place or taken from
-/// the pool.
+/// One reward tile: a frame, an icon, an amount and, for gear, its star marks. A finger on it shows what it is. It can
+/// be built in place or taken from the pool.
 class DropItemUI : public Widget {
 public:
     explicit DropItemUI(const Place& place);
@@ -22,18 +22,21 @@ public:
     /// Shows the item at once. An amount of 0 is left out.
     void ShowNow(const DropItem& item);
 
-    void OnDisable() override { reveal_.CancelTimers(); }
+    void OnDisable() override;
 
 private:
     void Fill(const DropItem& item);
     void ShowDrop(Action whenShown);
     Tween Pop(Widget& part, float fromScale);
+    void ShowName();
 
     Ref<Image> frameIcon_;
     Ref<Image> itemIcon_;
     Ref<Text> valueTxt_;
     std::array<Ref<Image>, InvenItemData::kStarsPerFrame> stars_;
     Ref<Widget> sparkle_;
+    Ref<Image> nameTag_;
+    Ref<Text> nameTxt_;
     TimerOwner reveal_;
 };
 

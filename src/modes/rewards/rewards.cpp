@@ -46,13 +46,14 @@ DropItem Rewards::TileOf(const Entry& entry) {
     const Tables& tables = ShippedTables();
     if (entry.kind == Kind::Gear) {
         const InvenItem& item = tables.itemData.items.at(entry.index);
-        return {item.icon, entry.amount, tables.itemData.FrameOf(item), InvenItemData::MarksOf(item)};
+        return {item.icon, entry.amount, tables.itemData.FrameOf(item), InvenItemData::MarksOf(item), item.itemName};
     }
     if (entry.kind == Kind::OtherItem) {
         const OtherItemInfor& item = tables.otherItemData.data[entry.index];
-        return {item.icon, entry.amount, item.frameIcon};
+        return {item.icon, entry.amount, item.frameIcon, 0, ItemName(item.type, tables.evolveData)};
     }
-    return {tables.sprites[entry.kind == Kind::Coins ? kCoinSprite : kGemSprite], entry.amount};
+    const bool isCoins = entry.kind == Kind::Coins;
+    return {tables.sprites[isCoins ? kCoinSprite : kGemSprite], entry.amount, {}, 0, isCoins ? "Coins" : "Gems"};
 }
 
 std::vector<DropItem> Rewards::Tiles() const {

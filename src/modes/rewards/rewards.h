@@ -17,6 +17,7 @@ struct DropItem {
     int value = 0;
     std::string frame;  ///< Empty for the plain frame.
     int stars = 0;      ///< The star marks of a piece of gear within its frame.
+    std::string name;   ///< Shown while the tile is pressed.
 };
 
 /// Things a player has won, gathered before they are shown and granted. Whatever pays out (a result panel, a chest,

@@ -259,6 +259,19 @@ TEST_F(Campaign, AWinShortOfThreeStarsSaysWhatMoreWouldHaveNeeded) {
     }
 }
 
+TEST_F(Campaign, AFingerOnARewardTileNamesItUntilItLifts) {
+    SkipToVictory(1);
+    game.Wait(3);
+    ASSERT_TRUE(game.CanTap("feel"));
+    EXPECT_FALSE(Shows("Coins"));
+    game.Press("feel");
+    game.Wait(0.1f);
+    EXPECT_TRUE(Shows("Coins"));
+    game.Release("feel");
+    game.Wait(0.1f);
+    EXPECT_FALSE(Shows("Coins"));
+}
+
 TEST_F(Campaign, TheVideoMultipliesTheCoinsOnceEvenBeforeTheirTileIsOut) {
     do {
         SkipToVictory(1);
