@@ -32,6 +32,8 @@ public:
     explicit Bot(Playtest& game) : game_(game) {}
 
     void Decide() {
+        // Back from another window, a player takes up the fight that waited.
+        if (game_.CanTap("btnResume")) return game_.Tap("btnResume");
         const Player* hero = PlayerManager::ins->p.Get();
         const Enemy* enemy = hero ? GetNearestEnemy(EnemyManager::ins->enemies, hero->object) : nullptr;
         if (!enemy || hero->isDeath) return Walk(0);

@@ -115,7 +115,7 @@ void RunMonkey(Playtest& game, float seconds) {
 void RunMasher(Playtest& game, float seconds) {
     Monkey monkey(game);
     for (const double end = RealTime() + seconds; RealTime() < end && Fight::ins->IsOpen();) monkey.Mash();
-    World::Current().Use<Input>().LoseFocus();
+    World::Current().Use<Input>().ReleaseHeld();
     game.Step();
 }
 

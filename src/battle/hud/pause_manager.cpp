@@ -92,6 +92,8 @@ PauseManager::PauseManager(const Place& place) : Widget(place) {
 void PauseManager::Update() {
     const bool isOpen = Fight::ins->IsOpen();
     pauseBtn_->SetActive(isOpen);
+    // A player called away to another window comes back to a fight that waited.
+    if (isOpen && World::Current().Use<Input>().LostFocus() && !pausePanel_->IsRunning()) Pause();
     // A hero's fall runs on real time, so the fight can be lost behind the panel.
     if (!isOpen && pausePanel_->IsRunning()) Resume();
 }

@@ -14,6 +14,8 @@ inline constexpr int kEmptySlot = -1;
 inline constexpr int kLevelsPerStage = 10;
 inline constexpr int kStageCount = 13;
 inline constexpr int kLastLevel = kStageCount * kLevelsPerStage;
+/// Of a campaign level, from 0: the first not yet won, or the last once all are.
+constexpr int LevelToPlay(int levelsPassed) { return levelsPassed < kLastLevel ? levelsPassed : kLastLevel - 1; }
 inline constexpr int kMaxStars = 3;
 inline constexpr int kMaxQuestPrizes = 3;
 inline constexpr int kFreeChestsPerDay = 3;

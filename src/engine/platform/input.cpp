@@ -1,5 +1,7 @@
 #include "engine/platform/input.h"
 
+#include <utility>
+
 namespace ember {
 
 using enum InputEvent::Type;
@@ -36,16 +38,22 @@ void Input::ReleaseKey(Key key) {
     if (std::erase(keysDown_, key) > 0) waiting_.push_back({.type = KeyUp, .key = key});
 }
 
-void Input::LoseFocus() {
+void Input::ReleaseHeld() {
     for (const Finger& finger : fingersDown_) waiting_.push_back({FingerCancel, finger.id, finger.position});
     fingersDown_.clear();
     while (!keysDown_.empty()) ReleaseKey(keysDown_.back());
+}
+
+void Input::LoseFocus() {
+    ReleaseHeld();
+    focusLeft_ = true;
 }
 
 bool Input::IsHeld(Key key) const { return std::ranges::count(keysHeld_, key) > 0; }
 
 void Input::Run(Phase phase) {
     if (phase != Phase::Input) return;
+    lostFocus_ = std::exchange(focusLeft_, false);
     events_.clear();
     for (const InputEvent& event : waiting_) {
         if (EndsNewPress(event)) break;

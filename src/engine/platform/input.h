@@ -36,7 +36,9 @@ public:
     void TurnWheel(Vec2 position, Vec2 notches);
     void PressKey(Key key);
     void ReleaseKey(Key key);
-    /// Releases everything held.
+    /// Lets go of every finger and key.
+    void ReleaseHeld();
+    /// Lets go of everything, and tells the next step that the player looked away.
     void LoseFocus();
 
     /// This step's events, in order. Every down is followed in time by exactly one up or cancel.
@@ -48,6 +50,8 @@ public:
     bool WasReleased(Key key) const { return Happened(InputEvent::Type::KeyUp, key); }
     /// Whether the player has pressed a key or the mouse yet, and so sits at a keyboard.
     bool HasKeyboard() const { return hasKeyboard_; }
+    /// Whether the window lost the player's attention, to another window or to being minimised, before this step.
+    bool LostFocus() const { return lostFocus_; }
 
     void Run(Phase phase) override;
 
@@ -68,6 +72,7 @@ private:
     std::vector<InputEvent> events_;
     std::vector<Key> keysHeld_;
     bool hasKeyboard_ = false;
+    bool focusLeft_ = false, lostFocus_ = false;
 };
 
 }  // namespace ember

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
@@ -11,13 +13,15 @@ namespace ember {
 namespace {
 
 constexpr unsigned kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+constexpr int kUnknownTitleBar = 40, kUnknownEdge = 4;
 
 static_assert(static_cast<int>(Key::Space) == SDL_SCANCODE_SPACE && static_cast<int>(Key::Up) == SDL_SCANCODE_UP);
 
 }  // namespace
 
 Window::Window(const char* title, std::string_view iconPicture, const WindowShape& shape)
-    : Display(title, shape.width, shape.height, shape.isFullScreen ? kFlags | SDL_WINDOW_FULLSCREEN_DESKTOP : kFlags) {
+    : Display(title, shape.width, shape.height, shape.isFullScreen ? kFlags | SDL_WINDOW_FULLSCREEN_DESKTOP : kFlags),
+      windowed_(shape) {
     // The mouse is a finger of its own here, so neither may be mistaken for the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -29,6 +33,24 @@ Window::Window(const char* title, std::string_view iconPicture, const WindowShap
     Bitmap bitmap = Unpack(icon, ReadTexels(*icon.atlas));
     bitmap.Unpremultiply();
     SDL_SetWindowIcon(Handle(), bitmap.Surface());
+
+    // A size kept from a larger screen is brought within this one, frame and all.
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(Handle()), 0), &room) != 0) return;
+    // Until a window is shown its frame is not known: room is left for a title bar and a thin edge.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(Handle(), &top, &left, &bottom, &right) != 0 || top == 0) {
+        top = kUnknownTitleBar;
+        left = bottom = right = kUnknownEdge;
+    }
+    windowed_ = shape.FittedInto(room.w - left - right, room.h - top - bottom);
+    if (windowed_ != shape) {
+        SDL_SetWindowSize(Handle(), windowed_.width, windowed_.height);
+        // Where its frame starts: a window manager hangs the picture below its title bar.
+        SDL_SetWindowPosition(Handle(), room.x + (room.w - windowed_.width) / 2,
+                              room.y + (room.h - top - bottom - windowed_.height) / 2);
+        if (!shape.isFullScreen) designSize_ = DesignSizeFor({windowed_.width, windowed_.height});
+    }
 }
 
 bool Window::PollEvents(Input& input) {
@@ -42,10 +64,17 @@ bool Window::PollEvents(Input& input) {
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(Handle()) & SDL_WINDOW_MINIMIZED; }
 
+bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(Handle()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
 WindowShape Window::Shape() const {
-    WindowShape shape{.isFullScreen = (SDL_GetWindowFlags(Handle()) & SDL_WINDOW_FULLSCREEN) != 0};
-    SDL_GetWindowSize(Handle(), &shape.width, &shape.height);
-    return shape;
+    if (IsFullScreen()) return {windowed_.width, windowed_.height, true};
+    const Vec2 size = Size();
+    return {static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+void Window::Resized(int width, int height) {
+    if (IsFullScreen() || (width >= kSmallestWindow.width && height >= kSmallestWindow.height)) return;
+    SDL_SetWindowSize(Handle(), std::max(width, kSmallestWindow.width), std::max(height, kSmallestWindow.height));
 }
 
 void Window::Present(const DrawFunction& draw) {
@@ -80,18 +109,25 @@ void Window::Forward(const SDL_Event& event, Input& input) {
         case SDL_KEYUP: input.ReleaseKey(key()); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.LoseFocus();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized(event.window.data1, event.window.data2);
             break;
         default: break;
     }
 }
 
 void Window::ToggleFullScreen() {
-    SDL_SetWindowFullscreen(Handle(), Shape().isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (IsFullScreen()) {
+        SDL_SetWindowFullscreen(Handle(), 0);
+        return;
+    }
+    windowed_ = Shape();
+    SDL_SetWindowFullscreen(Handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 Vec2 Window::Size() const {
-    const WindowShape shape = Shape();
-    return {shape.width, shape.height};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Handle(), &width, &height);
+    return {width, height};
 }
 
 Vec2 Window::ToDesign(Vec2 windowPoint) const {

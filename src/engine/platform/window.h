@@ -21,6 +21,7 @@ public:
     bool PollEvents(Input& input);
 
     bool IsMinimised() const;
+    /// Full screen or not, with the size it has, or would have, as a window.
     WindowShape Shape() const;
 
     void Present(const DrawFunction& draw);
@@ -28,8 +29,13 @@ public:
 private:
     void Forward(const SDL_Event& event, Input& input);
     void ToggleFullScreen();
+    bool IsFullScreen() const;
+    /// Keeps a window that was resized, however, at a size the game can be played at.
+    void Resized(int width, int height);
     Vec2 Size() const;
     Vec2 ToDesign(Vec2 windowPoint) const;
+
+    WindowShape windowed_;  ///< What it left to fill the screen, or was to be before it filled it at launch.
 };
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/platform/files.h"
@@ -16,6 +17,15 @@ WindowShape WindowShape::Load(const std::string& path) {
     const bool isSound = text && shape.width >= kSmallestWindow.width && shape.height >= kSmallestWindow.height &&
                          std::max(shape.width, shape.height) <= kLongestSide;
     return isSound ? shape : WindowShape{};
+}
+
+WindowShape WindowShape::FittedInto(int roomWidth, int roomHeight) const {
+    const float scale = std::min({1.f, static_cast<float>(roomWidth) / static_cast<float>(width),
+                                  static_cast<float>(roomHeight) / static_cast<float>(height)});
+    const auto side = [&](int length, int smallest) {
+        return std::max(static_cast<int>(static_cast<float>(length) * scale), smallest);
+    };
+    return {side(width, kSmallestWindow.width), side(height, kSmallestWindow.height), isFullScreen};
 }
 
 void WindowShape::Save(const std::string& path) const {

@@ -16,6 +16,8 @@ struct WindowShape {
     /// The default shape if the file is missing or makes no sense.
     static WindowShape Load(const std::string& path);
     void Save(const std::string& path) const;
+    /// As large as it was, but no larger than `room`, and of the same shape while that leaves it usable.
+    WindowShape FittedInto(int roomWidth, int roomHeight) const;
 
     bool operator==(const WindowShape&) const = default;
 };

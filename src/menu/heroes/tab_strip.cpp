@@ -2,7 +2,7 @@
 
 namespace ember {
 
-constexpr float kSliderTime = 0.5f;
+constexpr float kSliderTime = 0.2f;
 constexpr float kGap = 4;
 constexpr float kHighlightTabs = 1.8f;  // The room that the name takes, in tabs.
 
@@ -29,10 +29,10 @@ void TabStrip::Select(int chosen) {
     }
 
     slider_->SetPlace(Place::LeftBand(pitch + opening - kGap, chosen * pitch));
-    // It covers the chosen tab alone until the others have made room.
+    // It opens as the others make room, from the chosen tab alone.
     slider_->fillAmount = 1 / (1 + kHighlightTabs);
     opening_.Kill();
-    opening_ = slider_->FillTo(1, kSliderTime).SetDelay(kSliderTime);
+    opening_ = slider_->FillTo(1, kSliderTime);
     opening_.OnComplete([this] { sliderTxt_->Show(); });
     sliderTxt_->SetPlace(Place::Inset(pitch - 3 * kGap, 0, 3 * kGap, 0));
     sliderTxt_->SetText(tabs_[chosen].label);

@@ -40,7 +40,7 @@ void HomePage::LateUpdate() {
         ShowHeroFigure(*traveller, look.hero);
     }
 
-    const int next = std::min(save.maxCampaignLevelPass, kLastLevel - 1);
+    const int next = LevelToPlay(save.maxCampaignLevelPass);
     ShowCard(campaign, 0, fmt::format("Stage {} - Level {}", next / kLevelsPerStage + 1, next % kLevelsPerStage + 1));
     ShowCard(boss, UIController::kBossModeGate,
              fmt::format("Lv. {}", std::max(save.leftBoss.bossLevel, save.rightBoss.bossLevel)));

@@ -47,7 +47,8 @@ void CampaignLevelItem::SetUp(int index) {
     number_->color = isCanLoadLevel_ ? theme::kPaper : theme::kLilac;
     star_->SetActive(index < passed);
     if (index < passed) star_->SetLit(save.Levels(mode)[index].starCount);
-    const bool isNext = isCanLoadLevel_ && index == passed;
+    // Once every level is won, the arrow stays on the last, to play it again.
+    const bool isNext = isCanLoadLevel_ && index == LevelToPlay(passed);
     xoay_->SetActive(isNext);
     pointer_->SetActive(isNext);
     lvBtn_->keys = isNext ? std::vector{Key::Return} : std::vector<Key>{};

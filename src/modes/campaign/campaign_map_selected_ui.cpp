@@ -31,7 +31,7 @@ HardMode Tab() { return CampaignController::ins->hardMode; }
 int LevelsPassed() { return GameManager::ins->LevelsPassed(Tab()); }
 
 /// The stage that holds the next level to play, or the last once all are passed.
-int FarthestStage() { return std::min(LevelsPassed() / kLevelsPerStage, kLastStage); }
+int FarthestStage() { return LevelToPlay(LevelsPassed()) / kLevelsPerStage; }
 
 }  // namespace
 

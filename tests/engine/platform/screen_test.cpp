@@ -38,6 +38,23 @@ TEST(WindowShape, ComesBackAsItWasLeftUnlessItsFileMakesNoSense) {
     }
 }
 
+TEST(WindowShape, KeptFromALargerScreenItShrinksToFitThisOneInItsOwnShape) {
+    constexpr struct {
+        WindowShape kept;
+        int roomWidth, roomHeight;
+        WindowShape fitted;
+    } kCases[] = {
+        {{1280, 720}, 1920, 1050, {1280, 720}},
+        {{3000, 1600}, 1920, 1050, {1920, 1024}},
+        {{3000, 1600, true}, 1920, 1050, {1920, 1024, true}},
+        {{1200, 1200}, 1280, 700, {700, 700}},
+        {{1280, 720}, 300, 200, kSmallestWindow},
+    };
+    for (const auto& [kept, roomWidth, roomHeight, fitted] : kCases) {
+        EXPECT_EQ(kept.FittedInto(roomWidth, roomHeight), fitted) << kept.width << "x" << kept.height;
+    }
+}
+
 TEST(StepPacer, KeepsSixtyStepsASecondOnAnyDisplayAndForgetsAStall) {
     for (const int hertz : {30, 50, 60, 75, 144}) {
         StepPacer pacer;

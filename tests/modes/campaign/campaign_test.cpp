@@ -5,6 +5,7 @@
 #include "core/events/event_bus.h"
 #include "core/pools/templates.h"
 #include "core/tables/tables.h"
+#include "engine/platform/input.h"
 #include "engine/render/atlas.h"
 #include "modes/campaign/campaign_controller.h"
 #include "modes/campaign/star_chests.h"
@@ -385,6 +386,15 @@ TEST_F(Campaign, TheMapEndsAtItsLastStageWhichHasNoChest) {
     EXPECT_FALSE(game.CanTap("rewardbtn"));
     for (int i = 0; i < 3; ++i) game.Tap("prevBtn");
     EXPECT_TRUE(game.CanTap("rewardbtn"));
+}
+
+TEST_F(Campaign, OnceEveryLevelIsWonEnterPlaysTheLastAgain) {
+    PassLevels(kLastLevel);
+    game.Tap("campaignBtn");
+    World::Current().Use<Input>().PressKey(Key::Return);
+    World::Current().Use<Input>().ReleaseKey(Key::Return);
+    game.Until(OnLoadNewCampaign, 5);
+    EXPECT_EQ(Controller().curLevel, kLastLevel);
 }
 
 }  // namespace

@@ -45,6 +45,24 @@ TEST_F(KeyboardFight, ThePauseRestartsAndLeavesByItsKeys) {
     game.Until(OnShowMainMenu, 5);
 }
 
+TEST_F(KeyboardFight, AFightWaitsForAPlayerCalledAwayToAnotherWindow) {
+    FightCampaign(game, 1);
+    World::Current().Use<Input>().LoseFocus();
+    game.Wait(0.1f);
+    EXPECT_TRUE(Shows("PAUSE"));
+    EXPECT_EQ(TimeScale(), 0);
+    Hit(Key::Escape);
+    EXPECT_FALSE(Shows("PAUSE"));
+
+    // Away from a fight, nothing opens.
+    Hit(Key::Escape);
+    Hit(Key::H);
+    game.Until(OnShowMainMenu, 5);
+    World::Current().Use<Input>().LoseFocus();
+    game.Wait(0.1f);
+    EXPECT_FALSE(Shows("PAUSE"));
+}
+
 TEST_F(KeyboardFight, ThePauseNamesOnlyTheKeysOfButtonsTheFightShows) {
     FightTrial(game, HeroType::Lena);
     Hit(Key::Escape);
