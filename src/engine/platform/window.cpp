@@ -37,6 +37,7 @@ Window::Window(const char* title, std::string_view iconPicture, const WindowShap
     // A size kept from a larger screen is brought within this one, frame and all.
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(Handle()), 0), &room) != 0) return;
+    if (shape.width <= room.w && shape.height <= room.h) return;
     // Until a window is shown its frame is not known: room is left for a title bar and a thin edge.
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(Handle(), &top, &left, &bottom, &right) != 0 || top == 0) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/events/event_bus.h"
+#include "core/screen/key_cap.h"
 #include "core/services/manager_ads.h"
 #include "core/tables/tables.h"
 #include "engine/anim/skeleton.h"
@@ -45,9 +46,12 @@ ShowBossUI::ShowBossUI(const Place& place, bool isLeft) : Image(place, theme::kW
               "ui/icons#video")
         .onClick.Add(this,
                      [this] { ManagerAds::Ins->ShowRewardedVideo([this](bool isPaid) { RoleComplete(isPaid); }); });
-    AddButton(object, "fightBtn", Place::BottomRight({-20, 18}, {280, 68}), "FIGHT", ButtonStyle::Gold,
-              "ui/icons#sword")
-        .onClick.Add(this, [this] { BossModeController::ins->PlaySlot(isLeft_); });
+    ButtonVfx& fight = AddButton(object, "fightBtn", Place::BottomRight({-20, 18}, {280, 68}), "FIGHT",
+                                 ButtonStyle::Gold, "ui/icons#sword");
+    fight.onClick.Add(this, [this] { BossModeController::ins->PlaySlot(isLeft_); });
+    // 1 and 2 fight the boss on the left and the one on the right, in the order they stand.
+    fight.keys = {isLeft_ ? Key::Digit1 : Key::Digit2};
+    ShowFirstKey(fight);
 }
 
 void ShowBossUI::AddStage() {

@@ -1,9 +1,12 @@
 #include "modes/campaign/campaign_level_item.h"
 
+#include <fmt/core.h>
+
 #include "core/helpers/rotate_object.h"
 #include "core/save/game_manager.h"
 #include "core/screen/key_cap.h"
 #include "core/screen/widgets.h"
+#include "core/tables/data_config.h"
 #include "modes/campaign/campaign_controller.h"
 
 namespace ember {
@@ -66,7 +69,11 @@ void CampaignLevelItem::Update() {
 }
 
 void CampaignLevelItem::LoadLevel() {
-    if (isCanLoadLevel_) CampaignController::ins->PlayLevel(lvIndex_);
+    if (isCanLoadLevel_) return CampaignController::ins->PlayLevel(lvIndex_);
+    // A locked level names the one to win on the way to it.
+    const int next = LevelToPlay(GameManager::ins->LevelsPassed(CampaignController::ins->hardMode));
+    DataConfig::Toatse(
+        fmt::format("Win Stage {} - Level {} first!", next / kLevelsPerStage + 1, next % kLevelsPerStage + 1));
 }
 
 }  // namespace ember

@@ -388,6 +388,15 @@ TEST_F(Campaign, TheMapEndsAtItsLastStageWhichHasNoChest) {
     EXPECT_TRUE(game.CanTap("rewardbtn"));
 }
 
+TEST_F(Campaign, ALockedLevelNamesTheOneToWinFirst) {
+    PassLevels(2);
+    game.Tap("campaignBtn");
+    game.Tap("lvBtn", 6);
+    game.Wait(0.5f);
+    EXPECT_TRUE(Shows("Win Stage 1 - Level 3 first!"));
+    EXPECT_EQ(game.TimesPosted(OnLoadNewCampaign), 0);
+}
+
 TEST_F(Campaign, OnceEveryLevelIsWonEnterPlaysTheLastAgain) {
     PassLevels(kLastLevel);
     game.Tap("campaignBtn");

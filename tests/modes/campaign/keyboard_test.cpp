@@ -1,6 +1,8 @@
 #include "battle/fighter/fight.h"
 #include "core/events/event_bus.h"
 #include "engine/platform/input.h"
+#include "menu/shell/ui_controller.h"
+#include "modes/defense/defense_mode_controller.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -61,6 +63,30 @@ TEST_F(KeyboardFight, AFightWaitsForAPlayerCalledAwayToAnotherWindow) {
     World::Current().Use<Input>().LoseFocus();
     game.Wait(0.1f);
     EXPECT_FALSE(Shows("PAUSE"));
+}
+
+TEST_F(KeyboardFight, TheBossAndDefenseModesOpenAndFightFromTheKeyboard) {
+    for (int level = 0; level < UIController::kBossModeGate; ++level) {
+        Save().UpdateLevel(HardMode::Normal, {level, kMaxStars, LevelState::Pass});
+    }
+    Save().SetMaxDefenseModePass(1);
+    game.ClosePopups();
+
+    Hit(Key::D);
+    game.Wait(1);
+    Hit(Key::Right);
+    game.Wait(1);
+    Hit(Key::Return);
+    game.Until(OnLoadNewDefenseMode, 5);
+    EXPECT_EQ(DefenseModeController::ins->curIndex, 1) << "the stage the arrow key moved to";
+    Hit(Key::Escape);
+    Hit(Key::H);
+    game.Until(OnShowMainMenu, 5);
+
+    Hit(Key::B);
+    game.Wait(1);
+    Hit(Key::Digit2);
+    game.Until(OnLoadNewBossMode, 5);
 }
 
 TEST_F(KeyboardFight, ThePauseNamesOnlyTheKeysOfButtonsTheFightShows) {
