@@ -7,6 +7,7 @@
 #include "core/services/audio_manager.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/still.h"
+#include "modes/defense/defense_data.h"
 #include "modes/defense/defense_result_panels.h"
 #include "modes/defense/turret.h"
 
@@ -25,6 +26,8 @@ DefenseModeUIController::DefenseModeUIController(Host hud) {
     AddGauge(TurretType::Left, Place::Left({0, 0}, {52, 52}), Place::Left({44, 0}, {150, 28}), kSideBar);
     AddGauge(TurretType::Right, Place::Left({522, 0}, {52, 52}), Place::Left({566, 0}, {150, 28}), kSideBar);
     AddGauge(TurretType::Center, Place::Left({214, 0}, {72, 72}), Place::Left({276, 0}, {226, 34}), kMainBar);
+    Image& count = AddImage(turrets_, "waveCount", Place::Left({312, -48}, {154, 34}), theme::kWellFrame);
+    waveCount_ = AddText(count, "waveCountTxt", Place::Fill(4), "", theme::kLabel.Size(21).Tint(theme::kGold));
     AddWaveBanner(hud);
 
     MakeCanvas(object, CanvasLayer::Results);
@@ -62,6 +65,7 @@ void DefenseModeUIController::OnCreate() {
     RegisterListener<OnLoadNewDefenseMode>(this, [this] {
         turrets_->Show();
         waveAnim_->Hide();
+        CountWave(1);
     });
 }
 
@@ -76,7 +80,12 @@ void DefenseModeUIController::ChangeMainTurretAvt(std::string_view skin) {
     GaugeOf(TurretType::Center).portrait->SetSkin(skin);
 }
 
+void DefenseModeUIController::CountWave(int wave) {
+    waveCount_->SetText(fmt::format("WAVE {} / {}", wave, kWavesInStage));
+}
+
 void DefenseModeUIController::ShowAnim(int wave) {
+    CountWave(wave);
     waveTxt_->SetText(fmt::format("WAVE {}", wave));
     waveAnim_->Show();
     AudioManager::instance->PlayAudio("wave_horn");

@@ -22,7 +22,7 @@ public:
 
     void UpdateTurretHealth(TurretType type, const HealthInfor& health);
     void ChangeMainTurretAvt(std::string_view skin);
-    /// Announces a wave, counted from 1.
+    /// Announces a wave, counted from 1, and counts it under the turrets.
     void ShowAnim(int wave);
 
     void OnCreate() override;
@@ -36,12 +36,14 @@ private:
 
     void AddGauge(TurretType type, const Place& portraitPlace, const Place& barPlace, Color tint);
     void AddWaveBanner(Host hud);
+    void CountWave(int wave);
     Gauge& GaugeOf(TurretType type) { return gauges_[static_cast<size_t>(type)]; }
 
     Ref<Widget> turrets_;
     std::array<Gauge, 3> gauges_;
     Ref<Widget> waveAnim_;
     Ref<Text> waveTxt_;
+    Ref<Text> waveCount_;  ///< Under the main turret's bar: how far through the stage the waves are.
     Ref<ResultPanel> winUI_, loseUI_;
 };
 

@@ -51,6 +51,7 @@ TEST_F(Waves, TheThirdTurnGoesToTheSideThatThinsOutAndTheNextWaveWaitsForThreeLe
     Begin({5, 6, 2});
     game.Wait(6);
     EXPECT_TRUE(banners.empty());
+    EXPECT_TRUE(Shows("WAVE 1 / 5")) << "the count is up from the start";
     game.Wait(0.2f);
     EXPECT_THAT(banners, ElementsAre(1));
     game.Wait(8);
@@ -69,6 +70,7 @@ TEST_F(Waves, TheThirdTurnGoesToTheSideThatThinsOutAndTheNextWaveWaitsForThreeLe
     EXPECT_THAT(banners, ElementsAre(1));
     game.Wait(0.2f);
     EXPECT_THAT(banners, ElementsAre(1, 2));
+    EXPECT_TRUE(Shows("WAVE 2 / 5"));
 }
 
 TEST_F(Waves, NoOrderOfDeathsStallsAStageOrSkipsAWave) {
