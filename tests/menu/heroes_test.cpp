@@ -245,6 +245,7 @@ TEST_F(Overview, ASummonedHeroIsChosenAsSupportAndWaitsOnTheBenchOfTheNextFight)
     Tap({"changeBtn"});
     TapOnCard(kSecond, "selectedBtn");
     EXPECT_TRUE(Shows("REMOVE SUPPORT"));
+    EXPECT_TRUE(Shows(fmt::format("SUPPORT HERO - LVL {}", Save().Hero(kSecond).level))) << "what it brings";
     Tap({"closeBtn"});
     EXPECT_EQ(TextOf("changeBtn"), "CHANGE");
 

@@ -89,7 +89,11 @@ void HeroItemUI::ShowOwned(const PlayerHeroInfor& hero, HeroEquipState roleChose
     const bool isMain = hero.state == HeroEquipState::MainHero;
     halo_->SetActive(hero.state != HeroEquipState::NoneEquip);
     halo_->color = stateTxt_->color = isMain ? theme::kGold : theme::kTeal;
-    stateTxt_->SetText(hero.state == HeroEquipState::NoneEquip ? "" : isMain ? "MAIN HERO" : "SUPPORT HERO");
+    // The level says what a hero brought into a fight would be worth there.
+    const std::string level = fmt::format("LVL {}", hero.level);
+    stateTxt_->SetText(hero.state == HeroEquipState::NoneEquip
+                           ? level
+                           : fmt::format("{} - {}", isMain ? "MAIN HERO" : "SUPPORT HERO", level));
 
     const auto worn = std::ranges::count_if(EnumValues<InvenItemType>(),
                                             [&](InvenItemType kind) { return hero.Slot(kind) != kEmptySlot; });
