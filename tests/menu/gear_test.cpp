@@ -145,6 +145,22 @@ TEST_F(Workshop, UpgradingStopsAtTheLastLevelAndShowsInTheNextFight) {
     EXPECT_FLOAT_EQ(Hero().infor.damage, BareDamage() + entry.Attack(last));
 }
 
+TEST_F(Workshop, AFinishedPieceTappedAfterAnotherLeavesNothingForUpgradeToSpendOn) {
+    const InvenItem& entry = Entry(Weapon, 1);
+    const int finished = Give(Weapon, 1, entry.maxLevelUpgrade), open = Give(Weapon, 1, 0);
+    Tap({"gearBtn", "gearUpLevelBtn"});
+    const std::vector<int> listed = Listed("gearList");
+    const auto place = [&](int piece) {
+        return static_cast<int>(std::ranges::find(listed, piece) - listed.begin()) + 1;
+    };
+    game.Tap("InvenItem", place(open));
+    game.Tap("InvenItem", place(finished));
+    EXPECT_TRUE(Shows("Item level max!"));
+    game.Tap("upgradeBtn");
+    EXPECT_EQ(Save().playerCoin, kRich);
+    EXPECT_EQ(Save().OwnedItem(open)->levelUpCount, 0);
+}
+
 TEST_F(Workshop, SellingPaysForWhatIsLeftOnThePanel) {
     const int kept = Give(Weapon, 0), sold = Give(Armor, 5, 2);
     const int price = GetCoinFromItem(Entry(Armor, 5), 2);

@@ -35,8 +35,10 @@ UpgradeItemController::Row AddRow(Host parts, int line, std::string_view icon, s
 Pieces UpgradeItemController::Offered() const { return UpgradeList(GameManager::ins->playerItemInfors); }
 
 void UpgradeItemController::Toggle(const PlayerItemInfor& piece) {
-    if (IsMaxed(piece)) return DataConfig::Toatse(kMaxLevelNotice);
-    ShowItem(Holds(piece.p_index) ? kEmptySlot : piece.p_index);
+    // A finished piece is not taken, and the one picked before is let go: UPGRADE never spends on a piece that was not
+    // the last tapped.
+    if (IsMaxed(piece)) DataConfig::Toatse(kMaxLevelNotice);
+    ShowItem(IsMaxed(piece) || Holds(piece.p_index) ? kEmptySlot : piece.p_index);
     onPicksChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "menu/store/free_reward_popup.h"
 
 #include "core/save/game_manager.h"
+#include "core/screen/key_cap.h"
 #include "core/screen/widgets.h"
 #include "engine/base/fatal.h"
 #include "engine/render/effect.h"
@@ -19,9 +20,10 @@ FreeRewardPopup::FreeRewardPopup(Popup& popup) : popup_(popup) {
     Image& chest = AddImage(page, "chest", Place::Top({0, 4}, {170, 150}), "items/loot#chest_open");
     AddWidget(chest, "sparkles").object.Add<Effect>("effects/common#sparkles");
     board_ = AddWidget<RewardBoard>(page, "board", Place::BottomBand(152, 86));
-    AddButton(page, "okBtn", Place::Bottom({0, 0}, {240, 70}), "OK", ButtonStyle::Gold).onClick.Add(this, [this] {
-        popup_.Close();
-    });
+    ButtonVfx& ok = AddButton(page, "okBtn", Place::Bottom({0, 0}, {240, 70}), "OK", ButtonStyle::Gold);
+    ok.keys = {Key::Return};
+    ShowFirstKey(ok);
+    ok.onClick.Add(this, [this] { popup_.Close(); });
 }
 
 void FreeRewardPopup::SetUP(std::vector<DropItem> drops) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/save/game_manager.h"
+#include "core/screen/key_cap.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"
 #include "menu/common/flourish.h"
@@ -56,6 +57,8 @@ ShowBuyHero::ShowBuyHero(Popup& popup) : popup_(popup) {
     for (auto& card : cards_) card = AddWidget<ShowBuyOfferHero>(row, "hero", Place::Center({0, 0}, kCardSize));
     ButtonVfx& okBtn = AddButton(popup.content, "okBtn", Place::Bottom({0, 0}, {240, 70}), "OK", ButtonStyle::Gold);
     okBtn.onClick.Add(this, [this] { popup_.Close(); });
+    okBtn.keys = {Key::Return};
+    ShowFirstKey(okBtn);
 }
 
 void ShowBuyHero::Welcome(std::span<const HeroType> heroes) {

@@ -17,7 +17,7 @@ class BossModeWinUI final : public ResultPanel {
 public:
     explicit BossModeWinUI(const Place& place) : ResultPanel(place, Outcome::Win) {
         AddImage(crest_, "trophy", Place::Center({0, 16}, {190, 190}), "modes/boss#trophy");
-        AddHomeButton(AddButtonRow("buttons"), "mainMenuBtn").SetStyle(ButtonStyle::Gold);
+        AddHomeButton(AddButtonRow("buttons"), "mainMenuBtn", ButtonStyle::Gold);
     }
 
     void OnEnable() override {

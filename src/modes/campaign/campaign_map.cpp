@@ -2,6 +2,7 @@
 
 #include "core/helpers/rotate_object.h"
 #include "core/save/save_records.h"
+#include "core/screen/key_cap.h"
 #include "core/screen/toast.h"
 #include "core/screen/widgets.h"
 #include "engine/render/effect.h"
@@ -54,6 +55,12 @@ void AddStageBar(CampaignMapSelectedUI& map, Widget& frame) {
     map.landText = AddText(frame, "landText", Place::Top({0, -92}, {300, 30}), "", theme::kOutlined);
     map.prevBtn = AddIconButton(frame, "prevBtn", Place::Top({-188, -24}, {60, 60}), "ui/icons#left");
     map.nextBtn = AddIconButton(frame, "nextBtn", Place::Top({188, -24}, {60, 60}), "ui/icons#right");
+    map.earlierChestBadge = AddBadge(*map.prevBtn, "earlierChestBadge");
+    // Left and Right turn the stages, so a keyboard can reach every level the arrow may point to.
+    map.prevBtn->keys = {Key::Left};
+    map.nextBtn->keys = {Key::Right};
+    ShowFirstKey(*map.prevBtn, Vec2{-62, 0});
+    ShowFirstKey(*map.nextBtn, Vec2{62, 0});
 }
 
 void AddChest(CampaignMapSelectedUI& map, Widget& frame) {

@@ -100,6 +100,13 @@ void CampaignMapSelectedUI::ShowLevel(int stage) {
 }
 
 void CampaignMapSelectedUI::SetUpRewardText() {
+    bool isEarlierFull = false;
+    for (int stage = 0; stage < curStage_ && !isEarlierFull; ++stage) {
+        const std::optional<StarChest> earlier = NextChest(*GameManager::ins, Tab(), stage);
+        isEarlierFull = earlier && earlier->CanClaim();
+    }
+    earlierChestBadge->SetActive(isEarlierFull);
+
     const std::optional<StarChest> chest = NextChest(*GameManager::ins, Tab(), curStage_);
     isCanReward_ = chest && chest->CanClaim();
     rewardbtn->SetActive(chest.has_value());

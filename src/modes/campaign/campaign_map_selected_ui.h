@@ -25,6 +25,7 @@ public:
     Ref<Widget> eliteHaze;
     Ref<Text> stageText, landText;
     Ref<ButtonVfx> prevBtn, nextBtn, normalBtn, eliteBtn;
+    Ref<Widget> earlierChestBadge;  ///< On the way back: a stage before this one has a chest to open.
     Ref<ButtonVfx> rewardbtn;
     Ref<Text> starRewardText;
     Ref<Image> starBar;

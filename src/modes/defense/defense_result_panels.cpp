@@ -11,7 +11,7 @@ DefenseModeWinUI::DefenseModeWinUI(const Place& place) : ResultPanel(place, Outc
     AddImage(crest_, "shield", Place::Center({0, 18}, {170, 180}), "modes/defense/screens#crest");
     Widget& row = AddButtonRow("buttons");
     // Home stands on the left on every panel; here it is the way on, so it is the gold one.
-    AddHomeButton(row, "homeBtn").SetStyle(ButtonStyle::Gold);
+    AddHomeButton(row, "homeBtn", ButtonStyle::Gold);
     AddRetryButton(row, "fightAgainBtn");
 }
 

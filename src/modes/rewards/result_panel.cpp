@@ -97,9 +97,10 @@ ButtonVfx& ResultPanel::AddRowButton(Host row, std::string name, std::string_vie
     return AddButton(row, std::move(name), Place::Sized(203, 76), text, style, icon);
 }
 
-ButtonVfx& ResultPanel::AddHomeButton(Host row, std::string name) {
-    ButtonVfx& button = AddRowButton(row, std::move(name), "HOME", ButtonStyle::Plain, "ui/icons#home");
+ButtonVfx& ResultPanel::AddHomeButton(Host row, std::string name, ButtonStyle style) {
+    ButtonVfx& button = AddRowButton(row, std::move(name), "HOME", style, "ui/icons#home");
     button.keys = {Key::Escape, Key::H};  // H as in the pause.
+    if (style == ButtonStyle::Gold) button.keys.push_back(Key::Return);
     ShowFirstKey(button);
     button.onClick.Add(this, &ResultPanel::ReturnMainMenu);
     return button;
@@ -108,6 +109,7 @@ ButtonVfx& ResultPanel::AddHomeButton(Host row, std::string name) {
 ButtonVfx& ResultPanel::AddRetryButton(Host row, std::string name, ButtonStyle style) {
     ButtonVfx& button = AddRowButton(row, std::move(name), "RETRY", style, "ui/icons#retry");
     button.keys = {Key::T};  // T as in try again: R is a skill, struck often as a fight ends.
+    if (style == ButtonStyle::Gold) button.keys.push_back(Key::Return);
     ShowFirstKey(button);
     button.onClick.Add(this, &ResultPanel::FightAgain);
     return button;

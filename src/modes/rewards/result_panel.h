@@ -27,9 +27,9 @@ protected:
     void AddAdvice();
     /// A centred row under the window, for the buttons below.
     Widget& AddButtonRow(std::string name);
-    /// Takes Escape and H too, and shows Escape to a player with a keyboard.
-    ButtonVfx& AddHomeButton(Host row, std::string name);
-    /// Takes R too, and shows it to a player with a keyboard.
+    /// Takes Escape and H too, and shows Escape to a player with a keyboard. Gold, it also takes Enter.
+    ButtonVfx& AddHomeButton(Host row, std::string name, ButtonStyle style = ButtonStyle::Plain);
+    /// Takes T too, and shows it to a player with a keyboard. Gold, it also takes Enter.
     ButtonVfx& AddRetryButton(Host row, std::string name, ButtonStyle style = ButtonStyle::Plain);
     ButtonVfx& AddRowButton(Host row, std::string name, std::string_view text, ButtonStyle style,
                             std::string_view icon);

@@ -378,6 +378,24 @@ TEST_F(Campaign, ChestsOpenInOrderAndOnlyWithEnoughStars) {
     EXPECT_TRUE(NextChest(Save(), HardMode::Normal, 0)->isTaken);
 }
 
+TEST_F(Campaign, AChestLeftFullBehindIsMarkedOnTheWayBack) {
+    PassLevels(kLevelsPerStage);
+    game.Tap("campaignBtn");
+    ASSERT_TRUE(Shows("STAGE 2"));
+    EXPECT_FALSE(FindVisible("earlierChestBadge").empty());
+    game.Tap("prevBtn");
+    EXPECT_TRUE(FindVisible("earlierChestBadge").empty()) << "nothing lies before the first stage";
+    while (game.CanTap("rewardbtn") && NextChest(Save(), HardMode::Normal, 0)->CanClaim()) {
+        game.Tap("rewardbtn");
+        game.Wait(1);
+        game.Tap("claimBtn");
+        game.Wait(1.2f);
+        game.ClosePopups();
+    }
+    game.Tap("nextBtn");
+    EXPECT_TRUE(FindVisible("earlierChestBadge").empty());
+}
+
 TEST_F(Campaign, TheMapEndsAtItsLastStageWhichHasNoChest) {
     PassLevels(kLastLevel);
     game.Tap("campaignBtn");
