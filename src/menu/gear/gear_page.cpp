@@ -50,7 +50,8 @@ void BuildGearPage(Object& page) {
     Image& bag = AddPanel(body, "bag", share::Right(1 - kPanelShare, kGap));
     gear.content = AddWidget<CellList>(bag, "gearList", Place::Fill(6));
     gear.content->waitItemTime = 0.03f;
-    gear.content->SetEmptyHint("Nothing here yet.\nGear drops in fights and comes out of chests.",
+    // Worn pieces may be missing from a list, so the hint speaks of spare ones.
+    gear.content->SetEmptyHint("No spare gear of this kind.\nGear drops in fights and comes out of chests.",
                                "items/loot#chest_closed");
 
     Widget& bench = AddWidget(body, "bench", share::Left(kPanelShare, kGap));
