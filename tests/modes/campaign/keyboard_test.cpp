@@ -114,6 +114,14 @@ TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
     EXPECT_TRUE(Shows("ENTER"));
     Hit(Key::Return);
     game.Until(OnNextLevelCampaign, 5);
+
+    // On a defeat the gold button is the retry.
+    ASSERT_TRUE(game.WaitFor([this] { return Fight::ins->IsOpen() && game.CanTap("pauseBtn"); }, 10));
+    Decide(Outcome::Loss);
+    game.Wait(1);
+    const int loads = game.TimesPosted(OnLoadNewCampaign);
+    Hit(Key::Return);
+    EXPECT_TRUE(game.WaitFor([&] { return game.TimesPosted(OnLoadNewCampaign) > loads; }, 5));
 }
 
 TEST_F(KeyboardFight, AnEliteStageIsMarkedBesideItsNameOnThePauseAndOnBothPanels) {
