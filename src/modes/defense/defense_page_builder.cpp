@@ -15,6 +15,7 @@ namespace {
 constexpr Vec2 kCardSize{280, 350};
 constexpr float kCardPitch = 232;
 constexpr float kTopBar = 84, kFooter = 124;
+constexpr float kArrowLane = 84;  // Each arrow and its margins.
 constexpr float kTile = 84, kTilePitch = 94;
 
 void AddBackdrop(DefenseModeUIManager& ui, Widget& view) {
@@ -24,8 +25,10 @@ void AddBackdrop(DefenseModeUIManager& ui, Widget& view) {
 }
 
 void AddStages(DefenseModeUIManager& ui, Widget& view) {
-    // The cards pass under the arrows, out to the frame.
-    auto& carousel = AddWidget<Carousel>(view, "scrollView", Place::Inset(0, kTopBar, 0, kFooter), kCardPitch);
+    // The cards are cut off before the arrows, so that no arrow lies over a card a finger may want.
+    auto& carousel =
+        AddWidget<Carousel>(view, "scrollView", Place::Inset(kArrowLane, kTopBar, kArrowLane, kFooter), kCardPitch);
+    carousel.masks = true;
     ui.scrollView = carousel;
     for (int stage = 0; stage < kDefenseStages; ++stage) {
         ui.cells.emplace_back(AddWidget<DefenseModeCell>(carousel, "stage", Place::Center({0, 0}, kCardSize), stage));
