@@ -86,6 +86,16 @@ TEST_F(Overview, CardsRaiseTheLevelUpToTheCapAndTheHeroFightsAtIt) {
     EXPECT_EQ(Hero().status.maxHealth, growth.Health(0, level));
 }
 
+TEST_F(Overview, AStackUsedUpHandsTheChoiceToTheFirstOneLeft) {
+    Stock(OtherItemType::Exp, 1);
+    Stock(OtherItemType::RandomShard, 3);
+    Tap({"overViewBtn", "otherBtn", "useBtn"});
+    EXPECT_EQ(Held(OtherItemType::Exp), 0);
+    EXPECT_TRUE(Shows("Random Shard")) << "its name and use are shown";
+    Tap({"useBtn"});
+    EXPECT_TRUE(Shows("RANDOM SHARDS")) << "USE acts on it at once";
+}
+
 TEST_F(Overview, EvolvingIsOfferedTheMomentItsLevelIsReachedAndStartsTheHeroOver) {
     const int level = tables.evolveData.levelWantToEvolve[0] - 2;
     EditMain([&](auto& hero) { hero.level = level, hero.curExp = tables.exps[level] - 1; });

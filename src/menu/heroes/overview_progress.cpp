@@ -50,6 +50,9 @@ bool CanUse(OtherItemType type) {
 void OverviewController::ShowOtherItem(Listing listing) {
     std::vector held = GameManager::ins->playerOtherItem;
     std::erase_if(held, [](const PlayerOtherItemInfor& item) { return item.count == 0; });
+    // A stack used up hands the choice on to the first one left, so USE still has something to act on.
+    if (!held.empty() && std::ranges::find(held, otherSelectedType_, &PlayerOtherItemInfor::type) == held.end())
+        otherSelectedType_ = held.front().type;
     const auto dress = [this, held](Object& listed, int index) {
         auto& cell = listed.Get<OtherItemUI>();
         cell.SetUp(held[index].type);
