@@ -6,6 +6,7 @@
 #include "core/tables/tables.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/atlas.h"
 #include "menu/shell/header_manager.h"
 #include "menu/shell/hero_looks.h"
 #include "menu/shell/setting_controller.h"
@@ -171,6 +172,13 @@ TEST_F(Shell, SettingsTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_NEAR(settings.musicSlider->Value(), 0.5f, 0.01f);
     EXPECT_LT(settings.musicSlider->opacity, 1) << "a silenced channel's slider is dimmed";
     EXPECT_EQ(settings.selectedIm->object.Parent()->name, "pinkBtn");
+
+    EXPECT_EQ(settings.soundBtn->icon->GetPicture(), &FindPicture("ui/icons#sound_off"));
+    game.Tap("soundBtn");
+    EXPECT_EQ(settings.soundBtn->icon->GetPicture(), &FindPicture("ui/icons#sound_off"))
+        << "switched on, but turned all the way down";
+    game.Drag("soundSlider", {900, 0});
+    EXPECT_EQ(settings.soundBtn->icon->GetPicture(), &FindPicture("ui/icons#sound_on"));
 
     PressEscape();
     EXPECT_FALSE(settings.IsRunning());

@@ -41,11 +41,15 @@ void SettingController::ChangeMusic() {
     ShowSwitches();
 }
 
-void SettingController::OnSoundSliderChange(float value) { GameManager::ins->SetSoundValue(value); }
+void SettingController::OnSoundSliderChange(float value) {
+    GameManager::ins->SetSoundValue(value);
+    ShowSwitches();
+}
 
 void SettingController::OnMusicSliderChange(float value) {
     GameManager::ins->SetMusicValue(value);
     AudioManager::instance->ChangeMusicVolume();
+    ShowSwitches();
 }
 
 void SettingController::ChooseColor(int color) {
@@ -69,8 +73,11 @@ void SettingController::ShowInfor() {
 
 void SettingController::ShowSwitches() {
     const SaveState& save = *GameManager::ins;
-    musicBtn->icon->SetPicture(save.isMusicOn == 1 ? "ui/icons#music_on" : "ui/icons#music_off");
-    soundBtn->icon->SetPicture(save.isSoundOn == 1 ? "ui/icons#sound_on" : "ui/icons#sound_off");
+    // A channel turned all the way down is as silent as one switched off, and looks it.
+    const bool isMusicHeard = save.isMusicOn == 1 && save.musicValue > 0;
+    const bool isSoundHeard = save.isSoundOn == 1 && save.soundValue > 0;
+    musicBtn->icon->SetPicture(isMusicHeard ? "ui/icons#music_on" : "ui/icons#music_off");
+    soundBtn->icon->SetPicture(isSoundHeard ? "ui/icons#sound_on" : "ui/icons#sound_off");
     // A silenced channel keeps its volume for when it is heard again, and its slider says it is not heard now.
     musicSlider->opacity = save.isMusicOn == 1 ? 1 : kSilencedOpacity;
     soundSlider->opacity = save.isSoundOn == 1 ? 1 : kSilencedOpacity;
