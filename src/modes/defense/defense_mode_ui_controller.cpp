@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kHealthSeconds = 0.5f;
 constexpr float kFallenOpacity = 0.4f;
+constexpr double kFlareGapSeconds = 0.8;  // A turret under steady fire rings now and then, not at every blow.
 constexpr Color kSideBar = Color::Hex(0x2f8fe8), kMainBar = Color::Hex(0xe09a22);
 
 }  // namespace
@@ -43,6 +44,7 @@ void DefenseModeUIController::AddGauge(TurretType type, const Place& portraitPla
     gauge.portrait =
         AddFramedPortrait(group, "avatar", portraitPlace, theme::kPanel, isMain ? theme::kGold : theme::kBlue);
     gauge.portrait->Show(isMain ? kMainTurretRig : kSideTurretRig);
+    gauge.hurtFlare = AddFlare(*gauge.portrait);
     gauge.text =
         AddText(gauge.bar, "healthTxt", Place::Inset(10, 0, 10, 0), "", theme::kOutlined.Size(isMain ? 21 : 18));
 }
@@ -70,7 +72,12 @@ void DefenseModeUIController::OnCreate() {
 }
 
 void DefenseModeUIController::UpdateTurretHealth(TurretType type, const HealthInfor& health) {
-    const Gauge& gauge = GaugeOf(type);
+    Gauge& gauge = GaugeOf(type);
+    const bool isHurt = health.curHealth < std::exchange(gauge.health, health.curHealth);
+    if (isHurt && RealTime() - gauge.flaredAt >= kFlareGapSeconds) {
+        gauge.flaredAt = RealTime();
+        PlayFlare(*gauge.hurtFlare, theme::kEmber);
+    }
     gauge.text->SetText(fmt::format("{} / {}", static_cast<int>(health.curHealth), health.maxHealth));
     gauge.bar->SlideToShare(health.Share(), kHealthSeconds);
     gauge.bar->object.Parent()->Get<Widget>().FadeTo(health.curHealth > 0 ? 1 : kFallenOpacity, kHealthSeconds);

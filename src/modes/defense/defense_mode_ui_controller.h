@@ -9,6 +9,7 @@
 namespace ember {
 
 class HealthBar;
+class Image;
 class Portrait;
 class ResultPanel;
 
@@ -32,6 +33,9 @@ private:
         Ref<Portrait> portrait;
         Ref<HealthBar> bar;
         Ref<Text> text;
+        Ref<Image> hurtFlare;  ///< Rings the portrait when the turret is hit, which may be off screen.
+        float health = 0;
+        double flaredAt = 0;
     };
 
     void AddGauge(TurretType type, const Place& portraitPlace, const Place& barPlace, Color tint);

@@ -41,6 +41,25 @@ TEST_F(Defense, AnUnguardedFieldIsLostByTheMainTurretsFallAndARetryRaisesItAgain
     EXPECT_TRUE(Enemies().empty());
 }
 
+TEST_F(Defense, AHitTurretRingsItsGaugeNowAndThenHoweverFastTheBlowsCome) {
+    FightDefense(game, 1);
+    game.Wait(1);
+    const auto rings = [] { return std::ssize(FindVisible("flare")); };
+    EXPECT_EQ(rings(), 0);
+    Hit(*Controller().rightTurret, 10);
+    game.Step();
+    EXPECT_EQ(rings(), 1);
+    game.Wait(0.5f);
+    EXPECT_EQ(rings(), 0);
+    Hit(*Controller().rightTurret, 10);
+    game.Step();
+    EXPECT_EQ(rings(), 0) << "too soon after the last";
+    game.Wait(0.5f);
+    Hit(*Controller().rightTurret, 10);
+    game.Step();
+    EXPECT_EQ(rings(), 1);
+}
+
 TEST_F(Defense, EveryEnemyBesiegesATurretAndCanBeShotDownThere) {
     FightDefense(game, 1);
     Controller().StopSpawn();
