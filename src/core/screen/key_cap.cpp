@@ -54,4 +54,9 @@ void ShowFirstKey(Button& button, std::optional<Vec2> offset) {
     if (!button.keys.empty()) ShowKey(button, button.keys.front(), offset);
 }
 
+void GiveKey(Button& button, Key key, std::optional<Vec2> offset) {
+    button.keys = {key};
+    ShowKey(button, key, offset);
+}
+
 }  // namespace ember

@@ -27,4 +27,7 @@ void ShowKey(Widget& widget, Key key, std::optional<Vec2> offset = {});
 /// `ShowKey` with the first of the button's `keys`.
 void ShowFirstKey(Button& button, std::optional<Vec2> offset = {});
 
+/// Has `key` alone press the button, and shows it.
+void GiveKey(Button& button, Key key, std::optional<Vec2> offset = {});
+
 }  // namespace ember

@@ -37,8 +37,7 @@ DailyGiftController::DailyGiftController(Popup& popup) {
     noteTxt_ =
         AddText(today, "noteTxt", Place::BottomBand(30, 108, 12), "", theme::kLabel.Size(22).Tint(theme::kMuted));
     btnClaim_ = AddButton(today, "btnClaim", Place::BottomBand(76, 22, 26), "");
-    btnClaim_->keys = {Key::Return};
-    ShowFirstKey(*btnClaim_);
+    GiveKey(*btnClaim_, Key::Return);
     btnClaim_->onClick.Add(this, &DailyGiftController::Claim);
     claimFx_ = AddWidget<Flourish>(today, "claimFx", Place::Center(kPresentAt, {0, 0}), "ui/daily#confetti");
 }

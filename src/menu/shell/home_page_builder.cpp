@@ -56,10 +56,8 @@ void AddModes(UIController& ui, HomePage& home, Widget& modes) {
     ui.towerBtn = AddCard(modes, "towerBtn", Place::TopRight({0, -266}, card), "ui/cards#defense", "DEFENSE",
                           theme::kHeading, home.defense);
     // B and D open the other two modes, as Enter opens the campaign.
-    ui.bossBtn->keys = {Key::B};
-    ui.towerBtn->keys = {Key::D};
-    ShowFirstKey(*ui.bossBtn);
-    ShowFirstKey(*ui.towerBtn);
+    GiveKey(*ui.bossBtn, Key::B);
+    GiveKey(*ui.towerBtn, Key::D);
 
     ui.luckySpineBtn =
         AddMenuButton(modes, "luckySpineBtn", Place::BottomLeft({0, 0}, small), "ui/icons#wheel", "LUCKY SPIN");

@@ -21,8 +21,7 @@ FreeRewardPopup::FreeRewardPopup(Popup& popup) : popup_(popup) {
     AddWidget(chest, "sparkles").object.Add<Effect>("effects/common#sparkles");
     board_ = AddWidget<RewardBoard>(page, "board", Place::BottomBand(152, 86));
     ButtonVfx& ok = AddButton(page, "okBtn", Place::Bottom({0, 0}, {240, 70}), "OK", ButtonStyle::Gold);
-    ok.keys = {Key::Return};
-    ShowFirstKey(ok);
+    GiveKey(ok, Key::Return);
     ok.onClick.Add(this, [this] { popup_.Close(); });
 }
 

@@ -57,8 +57,7 @@ ShowBuyHero::ShowBuyHero(Popup& popup) : popup_(popup) {
     for (auto& card : cards_) card = AddWidget<ShowBuyOfferHero>(row, "hero", Place::Center({0, 0}, kCardSize));
     ButtonVfx& okBtn = AddButton(popup.content, "okBtn", Place::Bottom({0, 0}, {240, 70}), "OK", ButtonStyle::Gold);
     okBtn.onClick.Add(this, [this] { popup_.Close(); });
-    okBtn.keys = {Key::Return};
-    ShowFirstKey(okBtn);
+    GiveKey(okBtn, Key::Return);
 }
 
 void ShowBuyHero::Welcome(std::span<const HeroType> heroes) {

@@ -50,8 +50,7 @@ ShowBossUI::ShowBossUI(const Place& place, bool isLeft) : Image(place, theme::kW
                                  ButtonStyle::Gold, "ui/icons#sword");
     fight.onClick.Add(this, [this] { BossModeController::ins->PlaySlot(isLeft_); });
     // 1 and 2 fight the boss on the left and the one on the right, in the order they stand.
-    fight.keys = {isLeft_ ? Key::Digit1 : Key::Digit2};
-    ShowFirstKey(fight);
+    GiveKey(fight, isLeft_ ? Key::Digit1 : Key::Digit2);
 }
 
 void ShowBossUI::AddStage() {

@@ -57,10 +57,8 @@ void AddStageBar(CampaignMapSelectedUI& map, Widget& frame) {
     map.nextBtn = AddIconButton(frame, "nextBtn", Place::Top({188, -24}, {60, 60}), "ui/icons#right");
     map.earlierChestBadge = AddBadge(*map.prevBtn, "earlierChestBadge");
     // Left and Right turn the stages, so a keyboard can reach every level the arrow may point to.
-    map.prevBtn->keys = {Key::Left};
-    map.nextBtn->keys = {Key::Right};
-    ShowFirstKey(*map.prevBtn, Vec2{-62, 0});
-    ShowFirstKey(*map.nextBtn, Vec2{62, 0});
+    GiveKey(*map.prevBtn, Key::Left, Vec2{0, -46});
+    GiveKey(*map.nextBtn, Key::Right, Vec2{0, -46});
 }
 
 void AddChest(CampaignMapSelectedUI& map, Widget& frame) {

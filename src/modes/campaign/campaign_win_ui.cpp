@@ -54,8 +54,7 @@ void CampaignWinUI::AddNavigation(Widget& row, std::string homeName, std::string
     AddHomeButton(row, std::move(homeName));
     AddRetryButton(row, std::move(retryName));
     ButtonVfx& next = AddRowButton(row, std::move(nextName), "NEXT", ButtonStyle::Gold, "ui/icons#next");
-    next.keys = {Key::Return};
-    ShowFirstKey(next);
+    GiveKey(next, Key::Return);
     next.onClick.Add(this, &CampaignWinUI::NextLevel);
     nextLevelBtns_.emplace_back(next);
 }

@@ -40,10 +40,8 @@ void AddStages(DefenseModeUIManager& ui, Widget& view) {
     ui.nextCellButton = AddIconButton(view, "nextCellButton", Place::Right({-10, kMiddle}, {64, 84}), "ui/icons#right",
                                       ButtonStyle::Plain);
     // The arrows and Enter choose and fight a stage from the keyboard.
-    ui.prevCellButton->keys = {Key::Left};
-    ui.nextCellButton->keys = {Key::Right};
-    ShowFirstKey(*ui.prevCellButton, Vec2{0, -58});
-    ShowFirstKey(*ui.nextCellButton, Vec2{0, -58});
+    GiveKey(*ui.prevCellButton, Key::Left, Vec2{0, -58});
+    GiveKey(*ui.nextCellButton, Key::Right, Vec2{0, -58});
 }
 
 void AddFooter(DefenseModeUIManager& ui, Widget& view) {
@@ -72,8 +70,7 @@ void AddFooter(DefenseModeUIManager& ui, Widget& view) {
 
     const Place action = Place::Right({-20, 0}, {270, 78});
     ui.fightBtn = AddButton(footer, "fightBtn", action, "FIGHT", ButtonStyle::Gold, "ui/icons#sword");
-    ui.fightBtn->keys = {Key::Return};
-    ShowFirstKey(*ui.fightBtn);
+    GiveKey(*ui.fightBtn, Key::Return);
     ui.lockedTxt = AddText(footer, "lockedTxt", action, "", theme::kLabel.Size(26).Tint(theme::kMuted));
 }
 

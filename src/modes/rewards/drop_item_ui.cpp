@@ -56,9 +56,10 @@ void DropItemUI::OnDisable() {
 
 void DropItemUI::ShowName() {
     if (nameTxt_->GetText().empty()) return;
-    nameTag_->SetPlace(Place::Top({0, kTagHeight + kTagGap}, {kWidestTag, kTagHeight}));
-    const float width = std::min(nameTxt_->TextSize().x + 2 * kTagPadding, kWidestTag);
-    nameTag_->SetPlace(Place::Top({0, kTagHeight + kTagGap}, {width, kTagHeight}));
+    // The name is measured at the widest the tag may be, then the tag closes in around it.
+    const auto place = [](float width) { return Place::Top({0, kTagHeight + kTagGap}, {width, kTagHeight}); };
+    nameTag_->SetPlace(place(kWidestTag));
+    nameTag_->SetPlace(place(std::min(nameTxt_->TextSize().x + 2 * kTagPadding, kWidestTag)));
     nameTag_->Show();
 }
 
