@@ -40,6 +40,7 @@ OnPlayManager::OnPlayManager() {
     bossBar_ = AddWidget<BossBar>(object, "bossHealthGO", Place::Top({0, -90}, {520, 68}));
     skillPanel_ = AddWidget<SkillPanel>(object, "skillPanel");
     pause_ = AddWidget<PauseManager>(object, "pause");
+    pause_->GiveWayTo(*skillPanel_);
     heroPlate_->swapBtn->onDown.Add(this, &OnPlayManager::SwapHero);
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Vec2 kLegendCell{128, 64};
 constexpr float kLegendMargin = 22, kLegendHeight = 92;
+constexpr float kControlsFadeSeconds = 0.15f;
 
 Place LegendPlace(int cells) {
     return Place::Bottom({0, -112}, {cells * kLegendCell.x + 2 * kLegendMargin, kLegendHeight});
@@ -103,10 +104,19 @@ void PauseManager::Pause() {
     SetTimeScale(0);
     const IModeController& stage = Fight::ins->Controller();
     eliteTag_->Mark(stage.StageTitle(), stage.IsElite());
-    keyLegend_->SetActive(World::Current().Use<Input>().HasKeyboard());
+    const bool listsKeys = World::Current().Use<Input>().HasKeyboard();
+    keyLegend_->SetActive(listsKeys);
     ShowUsesOnScreen(*keyLegend_, keyUses_);
+    // The legend lies where the controls are; half-covered buttons peeking out around it would only clutter.
+    if (listsKeys && controls_) controls_->FadeTo(0, kControlsFadeSeconds);
     pausePanel_->Show();
     ManagerAds::Ins->ShowBanner();
+}
+
+void PauseManager::Dismiss() {
+    pausePanel_->Hide();
+    // At once, since keys reach only the buttons that show.
+    if (controls_) controls_->FadeTo(1, 0).Complete();
 }
 
 void PauseManager::Resume() {

@@ -19,7 +19,9 @@ public:
     void Restart();
     void ReturnMainMenu();
     /// Only hides the panel.
-    void Dismiss() { pausePanel_->Hide(); }
+    void Dismiss();
+    /// The touch controls, which the key legend takes the place of while a keyboard player's fight waits.
+    void GiveWayTo(Widget& controls) { controls_ = &controls; }
 
     void Update() override;
 
@@ -35,6 +37,7 @@ private:
     Ref<Text> stageText_;
     Ref<EliteTag> eliteTag_;
     Ref<Widget> keyLegend_;
+    Ref<Widget> controls_;
     std::vector<KeyUse> keyUses_;
 };
 

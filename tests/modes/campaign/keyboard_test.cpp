@@ -97,6 +97,22 @@ TEST_F(KeyboardFight, ThePauseNamesOnlyTheKeysOfButtonsTheFightShows) {
     for (const char* use : {"Spell", "Expert", "Swap hero"}) EXPECT_FALSE(Shows(use)) << use;
 }
 
+TEST_F(KeyboardFight, TheKeyLegendTakesThePlaceOfTheTouchControlsWhileTheFightWaits) {
+    FightCampaign(game, 1);
+    game.Tap("pauseBtn");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Shows("Skills")) << "a touch player sees no legend";
+    EXPECT_FALSE(FindVisible("skillPanel").empty()) << "but still the controls, dimmed";
+    game.Tap("btnResume");
+
+    Hit(Key::Escape);
+    game.Wait(0.5f);
+    EXPECT_TRUE(Shows("Skills"));
+    EXPECT_TRUE(FindVisible("skillPanel").empty());
+    Hit(Key::Escape);
+    EXPECT_FALSE(FindVisible("skillPanel").empty()) << "back at once, as keys reach only buttons that show";
+}
+
 TEST_F(KeyboardFight, AResultRetriesOrGoesOnByItsKeys) {
     FightCampaign(game, 1);
     Hit(Key::A);
