@@ -78,6 +78,8 @@ TEST_F(BossBrain, DrawsOnlyItsOwnSkillsAndNeverOneFourTimesRunning) {
 TEST_F(BossBrain, AWalkerOpensWithASkillThenSwingsOnlyFromItsBand) {
     for (const float x : {-5.f, 0.f, 5.f}) {
         const Recorder& boss = Make<WalkingBossAI>(x, 1000);
+        // Left to chance, a walker far from the hero may only drift, and away from him too.
+        boss.object.Get<WalkingBossAI>().percentMoveToP = 1;
         ASSERT_TRUE(game.WaitFor([&] { return !boss.swingDistances.empty(); }, 20)) << "from " << x;
         EXPECT_EQ(boss.skills.size(), 1);
         EXPECT_GE(boss.swingDistances[0], boss.enemyInfor->minRangeNormalAttack);

@@ -22,7 +22,8 @@ void BackGroundController::OnLoadNewGame(GameMode mode) {
     Resolution::Ins->SetCamSize(measures.cameraSize);
     Resolution::Ins->maxSizeX = measures.playableX;
 
-    land->Show(Rng().Pick(AllLands()));
+    const Land* home = Fight::ins->Controller().HomeLand();
+    land->Show(home ? *home : Rng().Pick(AllLands()));
     land->object.SetLocalScale(measures.landScale);
     leftWall->SetLocalPosition({-measures.wallX, 0});
     rightWall->SetLocalPosition({measures.wallX, 0});

@@ -7,7 +7,8 @@ namespace ember {
 
 class LandView;
 
-/// Sets the field up for each fight: a land chosen at random, the camera's size, the side walls and the defense gates.
+/// Sets the field up for each fight: its stage's land or one chosen at random, the camera's size, the side walls and
+/// the defense gates.
 class BackGroundController final : public Component {
 public:
     static inline Ref<BackGroundController> ins;

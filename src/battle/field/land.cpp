@@ -38,8 +38,10 @@ LandLayer ReadLayer(const Json& json, const std::string& land) {
 std::vector<Land> ReadLands() {
     std::vector<Land> lands;
     for (const auto& [name, json] : Json::Load("lands/lands.json").Members()) {
-        json.AllowOnly({"sky", "layers", "depths", "particles"});
+        json.AllowOnly({"title", "map", "sky", "layers", "depths", "particles"});
         Land land{.name = name,
+                  .title = json.Get<std::string>("title"),
+                  .mapPicture = json.Get<std::string>("map"),
                   .sky = &ReadPicture(json["sky"], name),
                   .depths = json.Get<Color>("depths"),
                   .particles = json.Get<std::string>("particles")};
@@ -60,6 +62,11 @@ const Land& FindLand(std::string_view name) {
     const auto land = std::ranges::find(AllLands(), name, &Land::name);
     if (land == AllLands().end()) Fatal("lands/lands.json has no land named {}", name);
     return *land;
+}
+
+const Land& LandOfStage(int stage) {
+    const std::vector<Land>& lands = AllLands();
+    return lands[static_cast<size_t>(stage) % lands.size()];
 }
 
 }  // namespace ember

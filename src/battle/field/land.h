@@ -33,6 +33,8 @@ struct LandLayer {
 /// One battlefield's look, from `lands/lands.json`.
 struct Land {
     std::string name;
+    std::string title;       ///< As the campaign map names it.
+    std::string mapPicture;  ///< Stands for it on the campaign map.
     const Picture* sky = nullptr;
     std::vector<LandLayer> layers;  ///< From far to near.
     Color depths;                   ///< Fills the view below the ground's picture.
@@ -43,5 +45,8 @@ const std::vector<Land>& AllLands();
 
 /// Fatal when there is no such land.
 const Land& FindLand(std::string_view name);
+
+/// The campaign's stages pass through the lands in turn, in the order of `lands/lands.json`.
+const Land& LandOfStage(int stage);
 
 }  // namespace ember

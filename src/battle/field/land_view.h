@@ -18,6 +18,7 @@ public:
     explicit LandView(std::string_view land);
 
     void Show(const Land& land);
+    const Land& Shown() const { return *land_; }
 
     void Draw(Painter& painter) const override;
 

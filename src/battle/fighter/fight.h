@@ -8,6 +8,8 @@
 
 namespace ember {
 
+struct Land;
+
 enum class Outcome { Win, Loss };
 
 /// What the battle needs of the controller of a mode.
@@ -17,6 +19,8 @@ public:
     virtual std::string StageTitle() const = 0;
     /// The stage is fought at the elite difficulty, which the panels mark beside its title.
     virtual bool IsElite() const { return false; }
+    /// Where the stage is fought; none lets the field pick a land at random.
+    virtual const Land* HomeLand() const { return nullptr; }
     /// Prepares the same stage again and runs its loading overlay. Progress is saved and the field is clear.
     virtual void Restart() = 0;
     /// The fight is decided or over: send in nothing more.

@@ -5,6 +5,7 @@
 #include "battle/enemy/boss.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_pooler.h"
+#include "battle/field/land.h"
 #include "battle/fighter/fight_cast.h"
 #include "battle/hud/on_play_manager.h"
 #include "core/helpers/game_helper.h"
@@ -74,6 +75,10 @@ std::string CampaignController::StageTitle() const {
     if (IsTrial()) return fmt::format("You Try Play {}", NameOf(triedHero_));
     return fmt::format("Stage {} - Level {}", (curLevel - 1) / kLevelsPerStage + 1,
                        (curLevel - 1) % kLevelsPerStage + 1);
+}
+
+const Land* CampaignController::HomeLand() const {
+    return IsTrial() ? nullptr : &LandOfStage((curLevel - 1) / kLevelsPerStage);
 }
 
 HardMode CampaignController::Difficulty() const { return IsTrial() ? HardMode::Normal : hardMode; }

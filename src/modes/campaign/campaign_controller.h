@@ -34,6 +34,8 @@ public:
 
     std::string StageTitle() const override;
     bool IsElite() const override { return Difficulty() == HardMode::Elite; }
+    /// A stage is fought in the land the map shows for it; a trial anywhere.
+    const Land* HomeLand() const override;
     void Restart() override;
     void StopSpawn() override { StopAllRoutines(); }
     void OnLeftFromPause() override;

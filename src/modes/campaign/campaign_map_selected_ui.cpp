@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/field/land.h"
 #include "core/save/game_manager.h"
 #include "core/screen/toast.h"
 #include "modes/campaign/campaign_controller.h"
@@ -15,17 +16,6 @@ constexpr int kLastStage = kStageCount - 1;
 constexpr float kDimArrow = 0.6f;
 constexpr float kEntranceStagger = 0.025f;
 constexpr float kChestShakeDegrees = 7, kChestShakePace = 22, kChestRestPace = 3;
-
-struct Region {
-    std::string_view name, picture;
-};
-
-/// The stages pass through these in turn.
-constexpr Region kRegions[] = {
-    {"Dusk Pines", "modes/regions/pines#map"},    {"Desert Ruins", "modes/regions/desert#map"},
-    {"Frozen Lake", "modes/regions/frost#map"},   {"The Foundry", "modes/regions/foundry#map"},
-    {"Moonlit Marsh", "modes/regions/marsh#map"},
-};
 
 HardMode Tab() { return CampaignController::ins->hardMode; }
 int LevelsPassed() { return GameManager::ins->LevelsPassed(Tab()); }
@@ -81,9 +71,9 @@ void CampaignMapSelectedUI::NextStage() {
 
 void CampaignMapSelectedUI::ShowLevel(int stage) {
     curStage_ = stage;
-    const Region& region = kRegions[stage % std::size(kRegions)];
-    land->SetPicture(region.picture);
-    landText->SetText(region.name);
+    const Land& region = LandOfStage(stage);
+    land->SetPicture(region.mapPicture);
+    landText->SetText(region.title);
     stageText->SetText(fmt::format("STAGE {}", stage + 1));
     prevBtn->opacity = stage > 0 ? 1 : kDimArrow;
     nextBtn->opacity = stage < kLastStage ? 1 : kDimArrow;

@@ -1,6 +1,9 @@
 #include "modes/campaign/campaign.h"
 
 #include "battle/enemy/boss.h"
+#include "battle/field/back_ground_controller.h"
+#include "battle/field/land.h"
+#include "battle/field/land_view.h"
 #include "battle/hero/hero_rules.h"
 #include "core/events/event_bus.h"
 #include "core/pools/templates.h"
@@ -301,6 +304,19 @@ TEST_F(Campaign, NextPlaysTheFollowingLevelAndIsHiddenOnTheLast) {
     SkipToVictory(last);
     EXPECT_TRUE(Shows("VICTORY"));
     EXPECT_FALSE(OffersNextLevel());
+}
+
+TEST_F(Campaign, EachStageIsFoughtInTheLandItsMapNames) {
+    const auto shown = [] { return BackGroundController::ins->land->Shown().name; };
+    for (const int level : {1, 10, 11, 35, 130}) {
+        FightCampaign(game, level);
+        EXPECT_EQ(shown(), LandOfStage((level - 1) / kLevelsPerStage).name) << "level " << level;
+        PostEvent<OnShowMainMenu>();
+    }
+    SkipToVictory(10);
+    TapEither("nextLevelBtn", "hasCoinnextLevelBtn");
+    game.Until(OnNextLevelCampaign, 5);
+    EXPECT_EQ(shown(), LandOfStage(1).name) << "the next level begins the next stage";
 }
 
 TEST_F(Campaign, TheRatePopupStandsAloneOverTheVictoryAndGivesItBackWhole) {
