@@ -8,7 +8,9 @@ namespace ember {
 namespace {
 
 constexpr float kSlowStartShare = 0.5f;
-constexpr float kEarlyAttackSeconds = 0.2f;  // An attack pressed this long before the hero is free still counts.
+// An attack or a skill pressed this long before the hero is free still counts. A skill waits longer, as the last hit
+// of a combo and many skills outlast a fifth of a second.
+constexpr float kEarlyAttackSeconds = 0.2f, kEarlySkillSeconds = 0.5f;
 
 int MoveDirection() { return InputManager::Instance().MoveDirection(); }
 
@@ -34,6 +36,8 @@ void GetInput::GetInputInAndroid() {
     if (!status.isUsingSkill) {
         if (StartAction()) return;
         Walk();
+    } else {
+        KeepEarlySkill();
     }
     if (status.isJump && !status.isReadyJump && AttackInAir()) return;
 
@@ -54,11 +58,21 @@ bool GetInput::StartAction() {
         return true;
     }
     for (const Skill skill : kSkills) {
-        if (!WantsSkill(skill)) continue;
+        const bool isEarly = earlySkill_ == skill && GameTime() < earlySkillUntil_;
+        if (!(Pressed(ButtonOf(skill)) || isEarly) || !CanUseSkill(skill)) continue;
+        earlySkill_.reset();
         A_InputSkill(skill);
         return true;
     }
     return false;
+}
+
+void GetInput::KeepEarlySkill() {
+    for (const Skill skill : kSkills) {
+        if (!Pressed(ButtonOf(skill))) continue;
+        earlySkill_ = skill;
+        earlySkillUntil_ = GameTime() + kEarlySkillSeconds;
+    }
 }
 
 bool GetInput::WantsAttack() const { return Pressed(BattleButton::A) || GameTime() < earlyAttackUntil_; }
@@ -69,8 +83,10 @@ void GetInput::StartAttack() {
     anim->PlayNormalAttack();
 }
 
-bool GetInput::WantsSkill(Skill skill) const {
-    return Pressed(ButtonOf(skill)) && !player->status.isLockSkill && CountDownSkill::Ins->IsCanUseSkill(skill);
+bool GetInput::WantsSkill(Skill skill) const { return Pressed(ButtonOf(skill)) && CanUseSkill(skill); }
+
+bool GetInput::CanUseSkill(Skill skill) const {
+    return !player->status.isLockSkill && CountDownSkill::Ins->IsCanUseSkill(skill);
 }
 
 void GetInput::A_InputSkill(Skill skill) {

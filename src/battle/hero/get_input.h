@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/hero/input_manager.h"
 #include "engine/scene/component.h"
 
@@ -56,6 +58,7 @@ protected:
     static bool Pressed(BattleButton button) { return InputManager::Instance().WasPressed(button); }
     /// Its button went down in this frame, it is ready, and skills are not locked.
     bool WantsSkill(Skill skill) const;
+    bool CanUseSkill(Skill skill) const;
     /// Follows the move buttons at a share of the walking speed, without an animation; false if neither is held.
     /// For skills that let the hero walk.
     bool Steer(float speedShare);
@@ -63,6 +66,8 @@ protected:
 
 private:
     bool StartAction();
+    /// Keeps the last skill pressed while the hero is busy, to play it once he is free.
+    void KeepEarlySkill();
     void Walk();
     void StepForward(float speedShare);
     bool AttackInAir();
@@ -70,6 +75,8 @@ private:
     void StartAttack();
 
     double earlyAttackUntil_ = 0;
+    std::optional<Skill> earlySkill_;
+    double earlySkillUntil_ = 0;
     float timeToRun_ = 0;
     float lastVelocity_x_ = 0;  // The sideways speed that an air attack has put aside.
 };

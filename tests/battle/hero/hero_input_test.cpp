@@ -119,6 +119,30 @@ TEST_F(HeroInput, AnAirAttackHoldsTheHeroUpAndTheJumpThenGoesOn) {
     EXPECT_NEAR(Height(), 0, 0.05f);
 }
 
+TEST_F(HeroInput, ASkillPressedDuringTheComboPlaysOnceTheHeroIsFree) {
+    EnterArena();
+    const struct {
+        Skill skill;
+        const char* button;
+        int hits;
+        float after;
+    } cases[] = {{Skill::Q, "Q", 1, 0.15f}, {Skill::E, "E", 2, 0.1f}, {Skill::R, "R", 1, 0.3f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << " after " << c.hits << " hits");
+        Hero().WarpTo(0);
+        for (int i = 0; i < c.hits; ++i) {
+            game.Tap("A");
+            game.Wait(0.1f);
+        }
+        game.Wait(c.after);
+        ASSERT_TRUE(Hero().status.isUsingSkill) << "pressed while the hero is busy";
+        game.Tap(c.button);
+        game.Wait(1.5f);
+        EXPECT_FALSE(CountDownSkill::Ins->Of(c.skill).isReady);
+        game.Wait(4);
+    }
+}
+
 TEST_F(HeroInput, LocksRefuseTheirButtonsAndACoolDownStandsStillInAPause) {
     EnterArena();
     const CoolDown& wait = CountDownSkill::Ins->Of(Skill::E);
