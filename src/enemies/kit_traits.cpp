@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/base/fatal.h"
+
 namespace ember {
 namespace {
 
@@ -29,6 +31,11 @@ const std::array<KitTraits, kEnemyFamilies> kTraits{{
 
 }  // namespace
 
-const KitTraits& TraitsOf(int family) { return kTraits.at(static_cast<size_t>(family - 1)); }
+const KitTraits& TraitsOf(int family) {
+    if (family < 1 || family > std::ssize(kTraits)) {
+        Fatal("Enemy family {} has no row in kit_traits.cpp, which knows families 1 to {}", family, kTraits.size());
+    }
+    return kTraits[static_cast<size_t>(family - 1)];
+}
 
 }  // namespace ember

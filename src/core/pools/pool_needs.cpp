@@ -66,7 +66,13 @@ PoolNeeds PoolNeeds::Read(const std::string& assetPath) {
 
 const std::vector<PoolNeeds::Need>& PoolNeeds::Of(const std::string& fighter) const {
     const auto found = needs_.find(fighter);
-    if (found == needs_.end()) Fatal("The pool census has not measured {}: run pool_census again", fighter);
+    // The census warms its own fights from this file too, so a newcomer's first line is written by hand.
+    if (found == needs_.end()) {
+        Fatal(
+            "The pool census has not measured {0}: give it a line such as \"{0}\": {{\"DamageTxt\": 1}} in "
+            "tables/pool_needs.json, then run pool_census",
+            fighter);
+    }
     return found->second;
 }
 

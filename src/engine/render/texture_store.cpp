@@ -277,10 +277,17 @@ TextureStore::Part& TextureStore::PartToEmpty() {
         EmptyPart(*stalest);
         return *stalest;
     }
-    // Texels drawn from each part in this frame or the one before: they are on screen, and must be unpacked again.
-    std::vector<long> shown(parts_.size());
+    // Texels drawn from each part in this frame, which are surely still on screen, and those drawn only in the one
+    // before, which may be drawn again later in this frame or may be gone: all must be unpacked again if kept.
+    struct Shown {
+        long now = 0, before = 0;
+        auto operator<=>(const Shown&) const = default;
+    };
+    std::vector<Shown> shown(parts_.size());
     const auto count = [&](const Region& region, size_t part, long lastShown) {
-        if (lastShown >= frame_ - 1) shown[part] += region.area.width * region.area.height;
+        const long texels = region.area.width * region.area.height;
+        if (lastShown == frame_) shown[part].now += texels;
+        if (lastShown == frame_ - 1) shown[part].before += texels;
     };
     for (const auto& [picture, placed] : regions_) count(placed.region, placed.part, placed.lastShown);
     for (const Room& room : rooms_) count(room.region, room.part, room.lastShown);

@@ -112,8 +112,8 @@ struct Region {
 ///
 /// A page is cut into parts that are emptied one at a time, since whatever an emptied part still shows must be
 /// unpacked again at once. When all are full, the part drawn from longest ago goes, or else the one that shows the
-/// fewest texels in this frame and the last; if every part was emptied in this frame, one screen needs more, and a
-/// page is added.
+/// fewest texels in this frame, and of those the fewest shown in the last; if every part was emptied in this frame,
+/// one screen needs more, and a page is added.
 ///
 /// The bake gives a picture twice the texels of its design size, for large screens and close-ups. Where it is shown
 /// at no more than half of them, it is kept halved each way: a quarter of the room, and no shimmer from skipping
