@@ -1,8 +1,10 @@
 #include "core/screen/resolution.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/events/event_bus.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
@@ -11,6 +13,13 @@ namespace ember {
 namespace {
 
 constexpr int kAboveTheField = 1000;
+constexpr float kDesignAspect = 1280.f / 720;
+
+/// What a camera's size grows by so that a screen narrower than 16:9 shows as much of the field's width.
+float Widening() {
+    const Vec2 screen = ScreenSize();
+    return std::max(1.f, kDesignAspect * screen.y / screen.x);
+}
 
 /// Darkness that closes in from the edges of the view and leaves an oval in the middle clear.
 class Vignette final : public Drawable {
@@ -40,6 +49,7 @@ private:
 void Resolution::OnCreate() {
     Ins = this;
     cam = Camera::main;
+    cam->orthographicSize *= Widening();
     camSize = cam->HalfSize();
 
     blackGround_ = object.AddChild("blackGround").Add<Vignette>();
@@ -52,7 +62,7 @@ void Resolution::OnCreate() {
 
 void Resolution::SetCamSize(float size) {
     RestoreVision();
-    cam->orthographicSize = size;
+    cam->orthographicSize = size * Widening();
 }
 
 void Resolution::DecreaseVision(float time1, float time2, float sizeC) {
@@ -63,7 +73,7 @@ void Resolution::DecreaseVision(float time1, float time2, float sizeC) {
     blackGround_->object.Show();
     blackGround_->color.a = 0;
     TweenField(*blackGround_, blackGround_->color.a, 1, time1);
-    TweenField(*cam, cam->orthographicSize, sizeC, time1).OnComplete([=, this] {
+    TweenField(*cam, cam->orthographicSize, sizeC * Widening(), time1).OnComplete([=, this] {
         DelayedCall(time2, [=, this] {
             blackGround_->object.Hide();
             TweenField(*cam, cam->orthographicSize, normalSize_, time1).OnComplete([this] { RestoreVision(); });

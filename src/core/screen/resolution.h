@@ -20,7 +20,8 @@ public:
     Vec2 camSize{0, 0};
     Ref<Camera> cam;
 
-    /// Sets half the view's height for a new fight, ending a narrowed vision left from the last.
+    /// Sets half the view's height for a new fight, ending a narrowed vision left from the last. Sizes are those of the
+    /// 16:9 screen that the fights are laid out on: a narrower one sees the same width of field, and more sky.
     void SetCamSize(float size);
 
     /// Zooms in to `sizeC` over `time1` while the edges go dark, holds for `time2` real seconds and zooms out.

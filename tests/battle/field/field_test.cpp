@@ -55,6 +55,9 @@ TEST(FieldAtEveryShape, TheCameraFollowsAHeroToEitherEndOfTheField) {
         for (const char* fight : {"fight arena", "fight defense 1"}) {
             RunScript(game, fight);
             game.Wait(3);  // Past the defense's opening pan.
+            // As wide a field as at 16:9, so that no shooter stands out of the picture at 4:3.
+            const float size = fight == std::string_view("fight arena") ? 3.6f : 5.4f;
+            EXPECT_NEAR(Camera::main->HalfSize().x, std::max(size * 16 / 9, size * width / height), 0.01f) << fight;
             const float end = Resolution::Ins->maxSizeX;
             for (const float x : {-end, end}) {
                 PlayerManager::ins->p->object.SetX(x);
