@@ -63,13 +63,17 @@ float ExperienceShare(const PlayerHeroInfor& hero, const Tables& tables) {
 
 int StarsFor(float healthShare) { return healthShare > kThreeStarHealth ? 3 : healthShare > kTwoStarHealth ? 2 : 1; }
 
-std::string StarAdvice(int stars) {
+std::string StarAdvice(int stars, bool isTeam) {
     const auto percent = [](float share) { return static_cast<int>(std::lround(share * 100)); };
+    // Stars count the health of both heroes of a team, that of the one who waits too.
+    const std::string_view whose = isTeam ? "your team's" : "your";
     if (stars >= 3) return {};
-    if (stars == 2)
-        return fmt::format("Win with more than {}% of your health left for three stars", percent(kThreeStarHealth));
-    return fmt::format("Win with more than {}% of your health left for two stars, {}% for three",
-                       percent(kTwoStarHealth), percent(kThreeStarHealth));
+    if (stars == 2) {
+        return fmt::format("Win with more than {}% of {} health left for three stars", percent(kThreeStarHealth),
+                           whose);
+    }
+    return fmt::format("Win with more than {}% of {} health left for two stars, {}% for three", percent(kTwoStarHealth),
+                       whose, percent(kThreeStarHealth));
 }
 
 }  // namespace ember

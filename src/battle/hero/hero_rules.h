@@ -24,6 +24,6 @@ float ExperienceShare(const PlayerHeroInfor& hero, const Tables& tables);
 /// A won stage's stars, from the share of the heroes' health that is left.
 int StarsFor(float healthShare);
 /// What a win with `stars` stars would have needed for more, or nothing after a perfect one.
-std::string StarAdvice(int stars);
+std::string StarAdvice(int stars, bool isTeam);
 
 }  // namespace ember

@@ -111,7 +111,7 @@ void CampaignWinUI::OnEnable() {
 
     const int starCount = PlayerManager::ins->GetPercentHealthToStar();
     save.UpdateLevel(mode, {level - 1, starCount, LevelState::Pass});
-    starAdvice_->SetText(StarAdvice(starCount));
+    starAdvice_->SetText(StarAdvice(starCount, PlayerManager::ins->BenchedHero() != nullptr));
     StartRoutine(ShowVictoryEffect(starCount));
 }
 

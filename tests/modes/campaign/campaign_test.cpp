@@ -257,10 +257,22 @@ TEST_F(Campaign, AWinShortOfThreeStarsSaysWhatMoreWouldHaveNeeded) {
             shown, [](const std::string& text) { return text.find("health left for") != std::string::npos; });
         EXPECT_EQ(advises, win.stars < 3);
         if (win.stars < 3) {
-            EXPECT_TRUE(Shows(StarAdvice(win.stars)));
+            EXPECT_TRUE(Shows(StarAdvice(win.stars, false)));
         }
         TapHome();
     }
+
+    // Both heroes of a team count, the one who waits too.
+    EnterArena(HeroType::MasterYin, HeroType::Lena);
+    for (int hero = 0; hero < 2; ++hero) {
+        Hero().status.curHealth = 1;
+        PlayerManager::ins->SwapHero();
+        game.Wait(1);
+    }
+    ASSERT_TRUE(Fight::ins->Decide(Outcome::Win));
+    PostEvent<OnWinCampaignMode>();
+    game.Wait(0.3f);
+    EXPECT_TRUE(Shows(StarAdvice(1, true)));
 }
 
 TEST_F(Campaign, AFingerOnARewardTileNamesItUntilItLifts) {
