@@ -1,5 +1,7 @@
 #include "modes/rewards/result_panel.h"
 
+#include <fmt/core.h>
+
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
 #include "core/helpers/rotate_object.h"
@@ -86,6 +88,11 @@ void ResultPanel::AddAdvice() {
         AddImage(tip, "icon", Place::Top({0, -4}, {76, 76}), icon);
         AddText(tip, "text", Place::BottomBand(30, 8, 6), text, theme::kLabel.Size(22).Tint(theme::kMuted));
     }
+}
+
+void ResultPanel::SayHowLost(std::string_view how) {
+    const IModeController& stage = Fight::ins->Controller();
+    eliteTag_->Mark(fmt::format("{} - {}", stage.StageTitle(), how), stage.IsElite());
 }
 
 Widget& ResultPanel::AddButtonRow(std::string name) {

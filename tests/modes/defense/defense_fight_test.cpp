@@ -29,6 +29,7 @@ TEST_F(Defense, AnUnguardedFieldIsLostByTheMainTurretsFallAndARetryRaisesItAgain
     game.Until(OnLoseDefenseMode, 3.1f);
     game.Wait(0.5f);
     EXPECT_TRUE(Shows("DEFEAT"));
+    EXPECT_TRUE(Shows(fmt::format("Defense Mode: Stage {} - the main turret fell", kDefenseStages)));
     EXPECT_FALSE(Main().object.IsActive());
 
     game.Tap("fightAgainBtn");
