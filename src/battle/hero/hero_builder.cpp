@@ -30,6 +30,7 @@ void AddHeroBody(Object& object, Player& player, HeroType type) {
     object.Add<Collider>(Collider::Solid, body, Layers::kPlayer, Layers::kGround).friction = 0;
 
     player.hitPoint = object.AddChild("hitPoint", kHitPoint);
+    player.empowered = AddAura(object, "effects/spells#Empowered");
     player.numberTint = theme::kRed;
     player.status.jumpForce = kJumpForce;
     player.status.jumpMoveSpeed = kJumpMoveSpeed;

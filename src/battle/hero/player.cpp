@@ -31,6 +31,7 @@ void Player::OnCreate() {
 void Player::Config(const BasePlayerData& data) {
     infor = data.infor;
     ResetLife();
+    if (empowered) empowered->Hide();
     status.maxHealth = status.curHealth = infor.hp;
     status.damage.Reset(infor.damage);
     status.moveSpeed.Reset(infor.baseSpeed * kTableSpeedToUnits);

@@ -25,6 +25,7 @@ public:
     Ref<GetInput> input;
     Ref<PlayerPlayAnimation> driver;  ///< `anim`, by its hero type.
 
+    Ref<Object> empowered;                 ///< Worn while the mastery lends its strength.
     EffectType impact = EffectType::None;  ///< The spark of this hero's hits.
     bool isCanMoveOnSkill = false;         ///< The running action notes a turn for its end.
 

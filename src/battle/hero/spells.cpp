@@ -68,6 +68,9 @@ void ShowExpert(Player& hero, int masteryLevel) {
 
     const ThongThaoData& mastery = ShippedTables().expertData;
     hero.Buff(hero.status.damage, 1 + mastery.data.at(masteryLevel - 1).addDamage, mastery.timeBuff);
+    // The emblem is gone in a moment; the glow lasts as the strength does.
+    hero.empowered->Show();
+    hero.DelayedCall(mastery.timeBuff, [&hero] { hero.empowered->Hide(); });
 }
 
 }  // namespace ember

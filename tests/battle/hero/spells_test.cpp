@@ -86,8 +86,12 @@ TEST_F(Spells, MasteryRaisesTheDamageByItsLevelForItsTime) {
     game.Tap("Expert");
     game.Tap("Expert");
     EXPECT_FLOAT_EQ(damage, damage.Base() * (1 + mastery.data[1].addDamage));
-    game.Wait(mastery.timeBuff);
+    game.Wait(mastery.timeBuff - 1);
+    EXPECT_TRUE(Hero().empowered->IsActive()) << "the glow outlasts the emblem, as the strength does";
+    game.Wait(1);
     EXPECT_EQ(damage, damage.Base());
+    EXPECT_FALSE(Hero().empowered->IsActive());
+
 }
 
 }  // namespace
