@@ -42,7 +42,6 @@ public:
     void AddFioraImprint() { AddImprint(PlayerCompositeType::Fiora_DauAn); }
     /// Marks one unmarked enemy in five.
     void CheckFioraImprint();
-    void DelFioraImprint() { DeleteImprint(); }
     void AddLeonaImprint();
     void DeleteLeonaImprint() { DeleteImprint(); }
 

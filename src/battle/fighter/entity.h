@@ -44,8 +44,6 @@ public:
     /// Flashes the figure and shows the effect, which brings its sound; without one there is a plain thud.
     void CreateHitVfx(EffectType type, float directionEffect);
     void CreateDamageTxt(float damage, bool isCrit);
-    /// Takes a floating text from the effect pool, a little above the hit point.
-    Object& CreateFloatingText(EffectType type);
 
     float GetCurPercentHealth() const { return status.curHealth / status.maxHealth; }
     /// The sign of the X scale.
