@@ -15,7 +15,7 @@ class Entity : public Component {
 public:
     Status status;
     Ref<EntityPlayAnimation> anim;  ///< Found on the same object at creation.
-    Ref<Object> hitPoint;           ///< Where hit effects, numbers and buff markers appear.
+    Ref<Object> hitPoint;           ///< Where hit effects and numbers appear.
     float decreaseDamage = 0;       ///< The share taken off every incoming hit.
     Color numberTint;               ///< Of the damage numbers over this fighter.
     bool isThrownAway = false;
