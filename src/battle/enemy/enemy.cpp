@@ -4,7 +4,6 @@
 #include "battle/enemy/enemy_health_bar.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_setup.h"
-#include "battle/fighter/buff_marker.h"
 #include "battle/fighter/entity_play_animation.h"
 #include "battle/fighter/fight.h"
 #include "battle/fighter/hit_feedback.h"
@@ -23,8 +22,7 @@ constexpr float kMiniBossCallsBelow = 0.5f;
 constexpr int kIgniteTicks = 3;
 constexpr float kIgniteShare = 0.067f;
 constexpr float kExhaustFactor = 0.7f, kExhaustSeconds = 5;
-constexpr float kGiftSeconds = 8, kGiftIconRise = 0.3f;
-constexpr std::string_view kExhaust = "exhaust", kIreCut = "ire";
+constexpr std::string_view kExhaust = "exhaust";
 
 }  // namespace
 
@@ -186,18 +184,10 @@ void Enemy::EndSpell() {
     rays->Hide();
 }
 
-void Enemy::AbateDamage_Ire(float value) { status.damage.Set(kIreCut, 1 - value); }
-void Enemy::RestoreDamage_Ire() { status.damage.Clear(kIreCut); }
-
 void Enemy::AddHealth(float value, float scaler) {
     EnemyObjPooler::ins->GetObject(EnemyObjType::B10_BuffHealth, downPos->Position()).SetLocalScale(scaler);
     status.curHealth = std::min(status.maxHealth, status.curHealth + status.maxHealth * value);
     UpdateHealthbar();
-}
-
-void Enemy::AddDamage(float value, std::string_view icon) {
-    ShowBuffMarker(object, topPos->Position() + Vec2(0, kGiftIconRise), icon);
-    Buff(status.damage, 1 + value, kGiftSeconds);
 }
 
 }  // namespace ember

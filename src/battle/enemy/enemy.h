@@ -63,12 +63,8 @@ public:
     virtual void AddIgnite();
     virtual void AddExhaust();
 
-    void AbateDamage_Ire(float value);
-    void RestoreDamage_Ire();
-
-    /// A boss's gifts to its allies: a share of the full health, and a share of the base damage for a while.
+    /// A boss's gift to its allies: a share of the full health.
     void AddHealth(float value, float scaler);
-    void AddDamage(float value, std::string_view icon);
 
     /// The direction along x that it faces. An enemy with a positive X scale faces left.
     float Forward() const { return -Facing(); }

@@ -84,10 +84,10 @@ protected:
     /// One step's move along x, without turning or animating. It takes a fighter no further out past the field's edge,
     /// where the hero cannot follow, but one coming onto the field walks in.
     void Step(float velocity);
-    /// Whether a step that way would be kept from going further out.
-    bool IsAtEdgeGoing(float direction) const;
     /// The same, facing that way and running.
     void Run(float velocity);
+    /// Whether a step that way would be kept from going further out.
+    bool IsAtEdgeGoing(float direction) const;
     void Stand();
     float DistanceToTarget() const { return std::abs(distanceToPlayerX); }
 

@@ -5,7 +5,6 @@
 #include "core/events/event_bus.h"
 #include "core/tables/tables.h"
 #include "engine/base/fatal.h"
-#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -99,14 +98,6 @@ Enemy* GetNearestEnemy(std::span<const Ref<Enemy>> enemies, const Object& from, 
         if (!nearest || distance(*enemy) < distance(*nearest)) nearest = enemy.Get();
     }
     return nearest;
-}
-
-std::vector<Ref<Enemy>> GetEnemyInCamera(std::span<const Ref<Enemy>> enemies) {
-    std::vector<Ref<Enemy>> seen;
-    for (const auto& enemy : enemies) {
-        if (enemy && Camera::main->Sees(enemy->object.Position())) seen.push_back(enemy);
-    }
-    return seen;
 }
 
 }  // namespace ember

@@ -57,6 +57,4 @@ private:
 Enemy* GetNearestEnemy(std::span<const Ref<Enemy>> enemies, const Object& from,
                        std::span<const Ref<Enemy>> ignored = {});
 
-std::vector<Ref<Enemy>> GetEnemyInCamera(std::span<const Ref<Enemy>> enemies);
-
 }  // namespace ember

@@ -42,7 +42,6 @@ public:
     void AddFioraImprint() { AddImprint(PlayerCompositeType::Fiora_DauAn); }
     /// Marks one unmarked enemy in five.
     void CheckFioraImprint();
-    void DelFioraImprint() { DeleteImprint(); }
     void AddLeonaImprint();
     void DeleteLeonaImprint() { DeleteImprint(); }
 
@@ -57,7 +56,7 @@ public:
     /// Hides the mark object if it is a stacked one.
     void HideImprint();
     /// Hides the mark object.
-    void ClearOnDead() { p1_.Return(); }
+    void ClearOnDead() { worn_.Return(); }
     /// Forgets every mark and what it had pending.
     void DisableImprint();
 
@@ -68,7 +67,7 @@ private:
     void Burst(float damage, EffectType effect);
 
     Enemy& enemy_;
-    Lease<Object> p1_;
+    Lease<Object> worn_;
     Tween ire_ImprintCT_;
 };
 

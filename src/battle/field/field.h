@@ -8,12 +8,12 @@ class Object;
 
 /// The size of the field in one mode, in units. Widths are measured from the centre.
 struct FieldMeasures {
-    float cameraSize;
+    float cameraSize;  ///< Half the view's height.
     float landScale;
-    float wallX;
-    float playableX;
-    float cameraRange;
-    bool gates;
+    float wallX;        ///< The inner faces of the side walls, which stop heroes.
+    float playableX;    ///< Where moves, dashes and knock-backs end.
+    float cameraRange;  ///< The camera's X stays within one unit more than this, unless a narrow picture needs more.
+    bool gates;         ///< The defense gates show.
 };
 
 FieldMeasures MeasuresOf(GameMode mode);

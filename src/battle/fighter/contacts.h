@@ -10,7 +10,6 @@ namespace ember::Tags {
 inline constexpr std::string_view PLAYER = "Player";  ///< Has an `IHealth` in its parents: a hero or a turret.
 inline constexpr std::string_view ENEMY = "Enemy";    ///< Has an `Enemy` in its parents.
 inline constexpr std::string_view GROUND = "Ground";
-inline constexpr std::string_view KATA_KNIFE = "KataKnife";
 inline constexpr std::string_view ENEMY_BULLET = "EnemyBullet";
 inline constexpr std::string_view U_SUNG = "USung";  ///< Is an `IEnemy`; lies on the enemy layer.
 

@@ -75,6 +75,4 @@ void Entity::CreateDamageTxt(float damage, bool isCrit) {
     ShowDamageNumber(hitPoint->Position(), damage, isCrit, numberTint);
 }
 
-Object& Entity::CreateFloatingText(EffectType type) { return ShowFloatingText(hitPoint->Position(), type); }
-
 }  // namespace ember

@@ -15,7 +15,7 @@ class Entity : public Component {
 public:
     Status status;
     Ref<EntityPlayAnimation> anim;  ///< Found on the same object at creation.
-    Ref<Object> hitPoint;           ///< Where hit effects, numbers and buff markers appear.
+    Ref<Object> hitPoint;           ///< Where hit effects and numbers appear.
     float decreaseDamage = 0;       ///< The share taken off every incoming hit.
     Color numberTint;               ///< Of the damage numbers over this fighter.
     bool isThrownAway = false;
@@ -44,8 +44,6 @@ public:
     /// Flashes the figure and shows the effect, which brings its sound; without one there is a plain thud.
     void CreateHitVfx(EffectType type, float directionEffect);
     void CreateDamageTxt(float damage, bool isCrit);
-    /// Takes a floating text from the effect pool, a little above the hit point.
-    Object& CreateFloatingText(EffectType type);
 
     float GetCurPercentHealth() const { return status.curHealth / status.maxHealth; }
     /// The sign of the X scale.

@@ -70,7 +70,6 @@ public:
     void ClearSubTrackAnimation() { skeleAnim->ClearTrack(subTrack); }
     void ClearTopTrackAnimation() { skeleAnim->ClearTrack(topTrack); }
     void ClearSlot() { skeleAnim->SetSlotsToSetupPose(); }
-    void ClearBones() { skeleAnim->SetBonesToSetupPose(); }
     /// Also stops the body.
     void SetKinematic(bool isKinematic);
     /// Also ends any walk.

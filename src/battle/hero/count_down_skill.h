@@ -18,10 +18,6 @@ public:
     bool IsCanUseSkill(Skill skill) const { return Of(skill).isReady; }
     /// Starts the skill's cool-down, or starts it over.
     void SetUseSkill(Skill skill) { skills_[IndexOf(skill)].Start(); }
-    /// Replaces what is left of Q's cool-down.
-    void AbateTimeSkill1(float remaining) { skills_[IndexOf(Skill::Q)].remaining = remaining; }
-    /// Takes time off E's. If that is all of it, E is ready at once and the kit is not called back.
-    void AbateTimeSkill3(float seconds) { skills_[IndexOf(Skill::E)].Tick(seconds); }
 
     /// Each does nothing unless the hero has it and it is ready.
     void PlaySpell();

@@ -43,7 +43,6 @@ void GetInput::GetInputInAndroid() {
 
     if (const int direction = MoveDirection(); status.isReadyJump && direction != 0) {
         Face(direction);
-        OnAfterUsingKey(direction < 0 ? Command::Left : Command::Right);
         anim->direction = direction;
     }
     if (QueueCombo()) return;
@@ -79,7 +78,6 @@ bool GetInput::WantsAttack() const { return Pressed(BattleButton::A) || GameTime
 
 void GetInput::StartAttack() {
     earlyAttackUntil_ = 0;
-    OnAfterUsingKey(Command::A_Down);
     anim->PlayNormalAttack();
 }
 
@@ -91,7 +89,6 @@ bool GetInput::CanUseSkill(Skill skill) const {
 
 void GetInput::A_InputSkill(Skill skill) {
     if (!anim->IsSelfTimed(skill)) CountDownSkill::Ins->SetUseSkill(skill);
-    OnAfterUsingKey(static_cast<Command>(static_cast<int>(Command::Q_Down) + IndexOf(skill)));
     anim->PlaySkill(skill);
 }
 
@@ -102,22 +99,15 @@ void GetInput::Walk() {
         const AxisType axis = InputManager::Instance().Axis();
         const bool isNewPress = axis == AxisType::LeftDown || axis == AxisType::RightDown;
         Face(direction);
-        if (isNewPress) {
-            OnAfterUsingKey(direction < 0 ? Command::Left_Down : Command::Right_Down);
-        } else {
-            OnAfterUsingKey(direction < 0 ? Command::Left : Command::Right);
-        }
         timeToRun_ = isNewPress ? 0 : timeToRun_ + DeltaTime();
         status.isMoving = true;
     } else if (status.isMoving) {
-        OnAfterUsingKey(Command::Right_Up);
         timeToRun_ = 0;
         anim->PlayIdleAfterMove();
     }
 
     if (Pressed(BattleButton::Up) && status.isGrounded && !status.isLockMove) {
         status.isJump = true;
-        OnAfterUsingKey(Command::Up_Down);
         anim->PlayJump(direction);
         if (direction != 0) StepForward(1);
     } else if (direction != 0) {
@@ -164,7 +154,6 @@ bool GetInput::QueueCombo() {
     if (!status.isDuringAttack1 && !status.isDuringAttack2) return false;
     if (WantsAttack()) {
         (status.isDuringAttack1 && !status.isNextAttack2 ? status.isNextAttack2 : status.isNextAttack3) = true;
-        OnAfterUsingKey(Command::A_Down);
     }
     return true;
 }
@@ -173,7 +162,6 @@ void GetInput::NoteTurn() {
     const int direction = MoveDirection();
     if (direction == 0 || !player->status.isUsingSkill || !player->isCanMoveOnSkill) return;
     isNextFlip = direction != player->Facing();
-    OnAfterUsingKey(direction < 0 ? Command::Left_Down : Command::Right_Down);
 }
 
 void GetInput::UseSpellAndMastery() {

@@ -10,23 +10,6 @@ namespace ember {
 class Player;
 class PlayerPlayAnimation;
 
-/// What the input step has just accepted.
-enum class Command {
-    None,
-    A_Down,
-    Q_Down,
-    W_Down,
-    E_Down,
-    R_Down,
-    Up_Down,
-    Left_Down,
-    Left,
-    Left_Up,
-    Right_Down,
-    Right,
-    Right_Up
-};
-
 /// Turns the battle's buttons into a hero's actions, once a frame. The driver switches it off while the hero is
 /// held. A kit with rules of its own overrides `GetInputInAndroid` or one of the smaller steps.
 class GetInput : public Component {
@@ -47,7 +30,6 @@ public:
 
 protected:
     virtual void GetInputInAndroid();
-    virtual void OnAfterUsingKey(Command /*command*/) {}
     /// The press of a ready skill: starts its cool-down, unless the driver lists it as self-timed, and plays it.
     virtual void A_InputSkill(Skill skill);
     /// Whether the attack button is asking for a hit.

@@ -1,7 +1,6 @@
 #include "battle/hero/player.h"
 
 #include "battle/enemy/enemy.h"
-#include "battle/fighter/buff_marker.h"
 #include "battle/fighter/fight.h"
 #include "battle/hero/get_input.h"
 #include "battle/hero/player_play_animation.h"
@@ -17,7 +16,6 @@ constexpr float kShoveDistance = 0.45f, kShoveSeconds = 0.5f;
 constexpr float kFallDistance = 1.5f, kFallSeconds = 1;
 constexpr float kLieSeconds = 1.8f;  // From the fatal hit until the roster hears of it.
 constexpr float kVisionEaseSeconds = 0.2f;
-constexpr Vec2 kMarkerOffset{0, 0.8f};
 constexpr std::string_view kHeld = "held";
 
 }  // namespace
@@ -120,8 +118,6 @@ void Player::AddHealth(float hp) {
 void Player::DecreaseVision(float time, float size) const {
     Resolution::Ins->DecreaseVision(kVisionEaseSeconds, time, size);
 }
-
-void Player::AddSlowFx(std::string_view icon) { ShowBuffMarker(object, GetHitPoint() + kMarkerOffset, icon); }
 
 void Player::WarpTo(float x) {
     const float edge = Resolution::Ins->maxSizeX;

@@ -58,9 +58,8 @@ public:
     void UpdateHealth() const;
     /// Does nothing for a fallen hero.
     void AddHealth(float hp);
-    /// What bosses do to the hero besides hurting him: darken his view, and hang an icon over his head.
+    /// Narrows the view to a half-height of `size`, its edges dark, for `time` real seconds.
     void DecreaseVision(float time, float size) const;
-    void AddSlowFx(std::string_view icon);
     /// Moves along x at once, within the field.
     void WarpTo(float x);
 

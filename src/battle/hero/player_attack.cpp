@@ -1,7 +1,5 @@
 #include "battle/hero/player_attack.h"
 
-#include <algorithm>
-
 #include "battle/enemy/enemy.h"
 #include "battle/fighter/contacts.h"
 
@@ -23,7 +21,7 @@ void PlayerAttack::OnTriggerEnter(Collider& other) {
     if (!p) return;
     const EffectType effect = effectType == EffectType::None ? p->impact : effectType;
     if (other.object.tag == Tags::ENEMY) {
-        if (Enemy* enemy = other.object.FindInParents<Enemy>()) CheckAT(*enemy, effect);
+        if (Enemy* enemy = other.object.FindInParents<Enemy>()) Strike(*enemy, effect);
     } else if (other.object.tag == Tags::U_SUNG) {
         AttackSummon(other.object.Get<IEnemy>(), effect);
     } else if (other.object.tag == Tags::GROUND) {
@@ -31,11 +29,7 @@ void PlayerAttack::OnTriggerEnter(Collider& other) {
     }
 }
 
-void PlayerAttack::CheckAT(Enemy& enemy, EffectType effect) {
-    if (oncePerEnemy) {
-        if (std::find(alreadyHit_.begin(), alreadyHit_.end(), &enemy) != alreadyHit_.end()) return;
-        alreadyHit_.emplace_back(enemy);
-    }
+void PlayerAttack::Strike(Enemy& enemy, EffectType effect) {
     if (type != AttackType::None) {
         const HitRoll hit = p->Roll(type);
         damage = hit.damage;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "battle/hero/player.h"
 
 namespace ember {
@@ -21,11 +19,9 @@ public:
     float time = 0;
     float direction = 0;                       ///< The effect's distance or share.
     EffectType effectType = EffectType::None;  ///< `None` shows the hero's own impact.
-    bool oncePerEnemy = false;                 ///< Until `ForgetHits`. Otherwise every entry is a hit.
 
     /// Arms the next hits.
     void SetDamage(float amount, DamageState effect = DamageState::None, float seconds = 0, float directionOrValue = 0);
-    void ForgetHits() { alreadyHit_.clear(); }
 
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
@@ -38,9 +34,7 @@ protected:
     virtual void OnHitGround() {}
 
 private:
-    void CheckAT(Enemy& enemy, EffectType effect);
-
-    std::vector<Ref<Enemy>> alreadyHit_;
+    void Strike(Enemy& enemy, EffectType effect);
 };
 
 }  // namespace ember

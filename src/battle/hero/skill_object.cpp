@@ -23,7 +23,6 @@ void SkillObject::OnCreate() {
 
 void SkillObject::OnInstance(Player& hero) {
     p = hero;
-    ForgetHits();
     object.SetScaleX(std::abs(object.LocalScale().x) * hero.Facing());
     if (timeExist > 0) ReturnPool(object, timeExist);
 }

@@ -13,17 +13,6 @@ constexpr int kMinutesPerHour = 60;
 
 }  // namespace
 
-Object* GetNearestGameObject(const Object& searcher, std::span<const Ref<Object>> candidates,
-                             std::span<const Ref<Object>> ignored) {
-    const auto distance = [&](const Object& other) { return Distance(searcher.Position(), other.Position()); };
-    Object* nearest = nullptr;
-    for (const Ref<Object>& candidate : candidates) {
-        if (!candidate || !candidate->IsActive() || std::ranges::count(ignored, candidate) > 0) continue;
-        if (!nearest || distance(*candidate) < distance(*nearest)) nearest = candidate.Get();
-    }
-    return nearest;
-}
-
 void SlowMotion(TimerOwner& owner, float timeSlow) {
     const float easing = timeSlow / 2;
     owner.StartSequence()

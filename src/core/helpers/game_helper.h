@@ -15,10 +15,6 @@ namespace GameHelper {
 
 inline bool IsCrit(float crit) { return Rng().Chance(crit); }
 
-/// The shown candidate nearest to `searcher`, the earlier of two that are as near; null when none is left.
-Object* GetNearestGameObject(const Object& searcher, std::span<const Ref<Object>> candidates,
-                             std::span<const Ref<Object>> ignored = {});
-
 /// Eases the time scale down to a fifth, holds it for `timeSlow` real seconds and eases it back. Whoever cancels
 /// `owner`'s timers in between must reset the time scale.
 void SlowMotion(TimerOwner& owner, float timeSlow);

@@ -10,12 +10,8 @@ public:
     explicit RotateObject(float degreesPerSecond = 500) : speed(degreesPerSecond) {}
 
     float speed;
-    /// Off: it goes on from the rotation it has.
-    bool isSetIden = true;
 
-    void OnEnable() override {
-        if (isSetIden) object.SetLocalRotation(0);
-    }
+    void OnEnable() override { object.SetLocalRotation(0); }
     void Update() override { object.SetLocalRotation(object.LocalRotation() + speed * DeltaTime()); }
 };
 

@@ -18,11 +18,10 @@ const char* KeyOf(DailyCounter counter) { return key::kDailyCounters[static_cast
 
 }  // namespace
 
-bool GameManager::CheckIsNewDay() {
-    if (dayStart_ && Now() - *dayStart_ < kSecondsPerDay) return false;
+void GameManager::BeginDayIfDue() {
+    if (dayStart_ && Now() - *dayStart_ < kSecondsPerDay) return;
     BeginDay();
     prefs_->SetString(key::kLastTime, FormatTimeStamp(*dayStart_));
-    return true;
 }
 
 void GameManager::BeginDay() {
@@ -39,7 +38,7 @@ void GameManager::BeginDay() {
 }
 
 const std::vector<Quest>& GameManager::P_Quest() {
-    CheckIsNewDay();
+    BeginDayIfDue();
     return playerQuest;
 }
 

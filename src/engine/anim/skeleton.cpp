@@ -61,7 +61,6 @@ std::string_view Skeleton::CurrentName(int track) const {
     return entry ? entry->Name() : std::string_view();
 }
 
-bool Skeleton::HasAnimation(std::string_view name) const { return IndexOfName(GetRig().animations, name) >= 0; }
 float Skeleton::Duration(std::string_view animation) const { return GetRig().GetAnimation(animation).duration; }
 
 void Skeleton::Listen(Component& owner, SkeletonListener listener) {

@@ -68,7 +68,6 @@ public:
     TrackEntry* Current(int track) const;
     /// The name of what the track plays, or an empty one.
     std::string_view CurrentName(int track) const;
-    bool HasAnimation(std::string_view name) const;
     float Duration(std::string_view animation) const;
 
     /// Replaces the listener that `owner` had here, if any. It ends with its owner.

@@ -44,11 +44,6 @@ inline Vec2 Normalized(Vec2 v) {
     return length > 0 ? v / length : v;
 }
 
-inline Vec2 Rotated(Vec2 v, float degrees) {
-    const Vec2 axis = Direction(degrees);
-    return axis * v.x + Perpendicular(axis) * v.y;
-}
-
 /// The shorter turn from one angle to the other, -180..180.
 inline float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.f); }
 

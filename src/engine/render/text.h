@@ -22,7 +22,6 @@ struct TextStyle {
 
 // The proportions of all our fonts, as fractions of `TextStyle::size`.
 inline constexpr float kCapHeight = 0.711f;  ///< A baseline half of this below a point centres capitals on it.
-inline constexpr float kAscent = 0.928f;
 inline constexpr float kLineHeight = 1.172f;
 
 /// The width of one line of UTF-8 text, without its outline. Needs no window.

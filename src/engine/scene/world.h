@@ -64,13 +64,7 @@ public:
         return *system;
     }
 
-    /// Hands in something from outside (a clock, a data folder), which must outlive the world.
-    template <class T>
-    void Provide(T& service) {
-        services_.push_back({&key_<T>, &service});
-    }
-
-    /// A system or provided service; `Find` gives null where `Get` is fatal.
+    /// The world's system of that type; `Find` gives null where `Get` is fatal.
     template <class T>
     T* Find() const {
         return static_cast<T*>(FindService(&key_<T>));
@@ -109,6 +103,11 @@ private:
 
     template <class T>
     static inline char key_ = 0;  // Its address stands for the type.
+
+    template <class T>
+    void Provide(T& service) {
+        services_.push_back({&key_<T>, &service});
+    }
 
     [[noreturn]] static void FailOnMissing(const std::type_info& type);
     void* FindService(const void* key) const;

@@ -56,12 +56,6 @@ Tween TimerOwner::MoveYTo(Object& target, float y, float seconds) {
         target, [&] { return target.Position().y; }, [&](float at) { target.SetY(at); }, y, seconds);
 }
 
-Tween TimerOwner::LocalMoveTo(Object& target, Vec2 localPosition, float seconds) {
-    return TweenProperty(
-        target, [&] { return target.LocalPosition(); }, [&](Vec2 at) { target.SetLocalPosition(at); }, localPosition,
-        seconds);
-}
-
 Tween TimerOwner::ScaleTo(Object& target, Vec2 localScale, float seconds) {
     return TweenProperty(
         target, [&] { return target.LocalScale(); }, [&](Vec2 scale) { target.SetLocalScale(scale); }, localScale,

@@ -70,7 +70,6 @@ public:
     Tween MoveTo(Object& target, Vec2 position, float seconds);
     Tween MoveXTo(Object& target, float x, float seconds);
     Tween MoveYTo(Object& target, float y, float seconds);
-    Tween LocalMoveTo(Object& target, Vec2 localPosition, float seconds);
     Tween ScaleTo(Object& target, Vec2 localScale, float seconds);
     /// Takes the angle as it stands: 720 is two full turns.
     Tween RotateTo(Object& target, float localDegrees, float seconds);

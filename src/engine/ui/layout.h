@@ -21,8 +21,6 @@ struct Flow {
     static constexpr Flow Column(float gap) { return {Axis::Vertical, 1, gap}; }
     /// Fills each row from the left, top row first. With 0 columns there are as many as fit.
     static constexpr Flow Grid(int columns, float gap) { return {Axis::Vertical, columns, gap, 0, Justify::Start}; }
-    /// Fills each column from the top, left column first.
-    static constexpr Flow SidewaysGrid(int rows, float gap) { return {Axis::Horizontal, rows, gap, 0, Justify::Start}; }
 
     constexpr Flow Padded(float margin) const { return {axis, lanes, gap, margin, justify}; }
     constexpr Flow Justified(Justify where) const { return {axis, lanes, gap, padding, where}; }
