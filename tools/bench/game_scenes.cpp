@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy.h"
 #include "battle/enemy/enemy_manager.h"
+#include "battle/field/land.h"
 #include "battle/fighter/fight_cast.h"
 #include "battle/hero/player.h"
 #include "battle/hero/player_manager.h"
@@ -13,6 +14,7 @@
 #include "core/save/game_manager.h"
 #include "engine/audio/audio_device.h"
 #include "menu/shell/ui_controller.h"
+#include "modes/campaign/campaign_level.h"
 #include "playtest/bot.h"
 #include "playtest/fights.h"
 #include "playtest/playtest.h"
@@ -24,12 +26,24 @@ constexpr int kCrowd = 30;
 constexpr float kCrowdHalfWidth = 10;
 constexpr float kEndlessHealth = 1e9f;
 constexpr int kUnlockingLevels = UIController::kBossModeGate;
-constexpr int kBusiestLevel = 122;
 
 /// Set by `bench overdraw`: each scene then also says where the area of its worst frame went.
 Spenders* spenders = nullptr;
 
 void MakeEndless(Entity& fighter) { fighter.status.maxHealth = fighter.status.curHealth = kEndlessHealth; }
+
+/// For each land, in its order, the level fought there that lets the most enemies onto the field at once.
+std::vector<int> BusiestLevelOfEachLand() {
+    std::vector<int> busiest(AllLands().size()), most(AllLands().size(), -1);
+    for (int level = 1; HasCampaignLevel(level); ++level) {
+        const auto land = static_cast<size_t>(&LandOfStage((level - 1) / kLevelsPerStage) - AllLands().data());
+        const int atOnce = LoadCampaignLevel(level).maxInGame;
+        if (atOnce < most[land]) continue;
+        most[land] = atOnce;
+        busiest[land] = level;
+    }
+    return busiest;
+}
 
 /// An arena with enemies from all over the table, in which nobody can die. Its pools are warmed as a mode warms
 /// its fight's, from who is in it.
@@ -210,11 +224,14 @@ void BenchFrames() {
     ChooseTeamInTurn(0);
     FightCampaign(game, kUnlockingLevels);
     MeasureFight(game, "level 10");
-    // This level lets the most enemies onto the field at once; a hero who cannot fall sees its first half minute.
-    ChooseTeamInTurn(1);
-    FightCampaign(game, kBusiestLevel);
-    MakeEndless(*PlayerManager::ins->p);
-    MeasureFight(game, fmt::format("level {}", kBusiestLevel));
+    // Each land's most crowded level, which costs the most to draw there; a hero who cannot fall sees its first half
+    // minute.
+    for (const int level : BusiestLevelOfEachLand()) {
+        ChooseTeamInTurn(1);
+        FightCampaign(game, level);
+        MakeEndless(*PlayerManager::ins->p);
+        MeasureFight(game, fmt::format("level {}", level));
+    }
     ChooseTeamInTurn(1);
     FightBoss(game, true);
     MeasureFight(game, "boss");
