@@ -218,12 +218,12 @@ TEST_F(Shell, TheLoadingOverlayBlocksTheMenuAndRunsItsTwoStepsInOrder) {
     const auto note = [&] {
         steps.push_back(screen.valueTxt->GetText() + (screen.IsRunning() ? " shown" : " hidden"));
     };
-    screen.CoverFightLoad(note, note);
+    screen.SetUpOnLoadCampaign(note, note);
     EXPECT_FALSE(game.CanTap("campaignBtn"));
     game.Wait(2.3f);
     EXPECT_THAT(steps, ElementsAre("85% shown", "100% hidden"));
 
-    screen.CoverFightLoad({}, {});
+    screen.SetUpOnLoadCampaign({}, {});
     game.Wait(2.3f);
     EXPECT_TRUE(game.CanTap("campaignBtn"));
 }

@@ -17,18 +17,18 @@ constexpr float kIreSeconds = 5;
 }  // namespace
 
 Object& EnemyMarks::Wear(PlayerCompositeType type, Vec2 position) {
-    worn_.Return();
+    p1_.Return();
     Object& mark = PlayerObjPooler::ins->GetObject(type, position);
     mark.SetParent(&object);
     mark.SetLocalScale(1);
-    worn_ = mark;
+    p1_ = mark;
     return mark;
 }
 
 void EnemyMarks::AddEkkoOrVayneImprint(float damage, PlayerCompositeType type, bool isEkko) {
     if (imprint == kStacksToBurst || enemy_.isDeath) return;
-    if (imprint == 0 || !worn_) Wear(type, enemy_.downPos->Position());
-    worn_->Get<IStackedMark>().SetUp(imprint++);
+    if (imprint == 0 || !p1_) Wear(type, enemy_.downPos->Position());
+    p1_->Get<IStackedMark>().SetUp(imprint++);
     if (imprint < kStacksToBurst) return;
 
     const EffectType effect = isEkko ? EffectType::Ekko_PassiveEXP : EffectType::Vayne_DauAnExp;
@@ -39,7 +39,7 @@ void EnemyMarks::Burst(float damage, EffectType effect) {
     EffectPooler::ins->GetObject(effect, enemy_.hitPoint->Position());
     enemy_.CreateDamageTxt(damage, false);
     if (enemy_.isDeath) return;
-    worn_.Return();
+    p1_.Return();
     imprint = 0;
     enemy_.NormalDamage(damage);
 }
@@ -52,7 +52,7 @@ void EnemyMarks::AddImprint(PlayerCompositeType type) {
 
 void EnemyMarks::DeleteImprint() {
     isHasImprint = false;
-    worn_.Return();
+    p1_.Return();
 }
 
 void EnemyMarks::CheckFioraImprint() {
@@ -89,16 +89,16 @@ void EnemyMarks::AddIreImprint() {
 
 void EnemyMarks::Clear_IreImprint() {
     ire_ImprintCT_.Kill();
-    if (std::exchange(isHasIreDauAn, false)) worn_.Return();
+    if (std::exchange(isHasIreDauAn, false)) p1_.Return();
 }
 
 void EnemyMarks::HideImprint() {
-    if (imprint != 0) worn_.Return();
+    if (imprint != 0) p1_.Return();
 }
 
 void EnemyMarks::DisableImprint() {
     CancelTimers();
-    worn_.Return();
+    p1_.Return();
     imprint = 0;
     zedMarkDamage = 0;
     isHasImprint = isHasZedMark = isHasIreDauAn = false;

@@ -56,7 +56,7 @@ public:
     /// Hides the mark object if it is a stacked one.
     void HideImprint();
     /// Hides the mark object.
-    void ClearOnDead() { worn_.Return(); }
+    void ClearOnDead() { p1_.Return(); }
     /// Forgets every mark and what it had pending.
     void DisableImprint();
 
@@ -67,7 +67,7 @@ private:
     void Burst(float damage, EffectType effect);
 
     Enemy& enemy_;
-    Lease<Object> worn_;
+    Lease<Object> p1_;
     Tween ire_ImprintCT_;
 };
 

@@ -18,8 +18,6 @@ constexpr float kBorderSlack = 1;
 constexpr float kEdgeRoom = 1.4f;
 constexpr float kPanReach = 7.3f;
 constexpr float kPanRest = 0.3f;
-// The three legs of the defense pan: out to one side, across to the other, and back to the centre.
-constexpr float kPanOutSeconds = 0.4f, kPanAcrossSeconds = 0.6f, kPanBackSeconds = 0.3f;
 
 }  // namespace
 
@@ -42,14 +40,14 @@ void CameraFollow::Start() {
 void CameraFollow::LateUpdate() {
     if (!isHasTarget || !target) return;
     const float keepsEndInView = playableX_ + kEdgeRoom - camera_->HalfSize().x;
-    const float limit = std::max(cameraRange_ + kBorderSlack, keepsEndInView);
+    const float limit = std::max(boderCam.x + kBorderSlack, keepsEndInView);
     const float x = Lerp(object.Position().x, target->Position().x, Clamp01(kFollowRate * DeltaTime()));
     object.SetX(std::clamp(x, -limit, limit));
 }
 
 void CameraFollow::OnLoad(GameMode mode) {
     EndPan();
-    cameraRange_ = MeasuresOf(mode).cameraRange;
+    boderCam = {MeasuresOf(mode).cameraRange, 0};
     playableX_ = MeasuresOf(mode).playableX;
     FollowHero();
 }
@@ -65,9 +63,9 @@ void CameraFollow::ViewDefenseField() {
     if (target) heldInput_ = target->Find<GetInput>();
     if (heldInput_) heldInput_->SetEnabled(false);
 
-    PanTo(kPanReach, kPanOutSeconds, [this] {
-        PanTo(-kPanReach, kPanAcrossSeconds, [this] {
-            MoveXTo(object, 0, kPanBackSeconds).OnComplete([this] {
+    PanTo(kPanReach, timeMove1, [this] {
+        PanTo(-kPanReach, timeMove2, [this] {
+            MoveXTo(object, 0, timeMove3).OnComplete([this] {
                 EndPan();
                 isHasTarget = true;
             });

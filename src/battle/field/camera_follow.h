@@ -14,6 +14,12 @@ class CameraFollow final : public Component {
 public:
     Ref<Object> target;
     bool isHasTarget = false;
+    Vec2 boderCam{0, 0};  ///< The camera's X stays within one unit more than this X of the centre.
+
+    // The three legs of the defense pan.
+    float timeMove1 = 0.4f;
+    float timeMove2 = 0.6f;
+    float timeMove3 = 0.3f;
 
     /// Listens from here, not from creation, so that it hears of a load after the heroes have been made.
     void Start() override;
@@ -28,8 +34,6 @@ private:
 
     Ref<GetInput> heldInput_;
     Ref<Camera> camera_;
-    /// The camera's X stays within one unit more than this of the centre, unless a narrow picture needs more room.
-    float cameraRange_ = 0;
     float playableX_ = 0;  ///< How far from the centre a hero can go.
 };
 

@@ -21,7 +21,7 @@ void PlayerAttack::OnTriggerEnter(Collider& other) {
     if (!p) return;
     const EffectType effect = effectType == EffectType::None ? p->impact : effectType;
     if (other.object.tag == Tags::ENEMY) {
-        if (Enemy* enemy = other.object.FindInParents<Enemy>()) Strike(*enemy, effect);
+        if (Enemy* enemy = other.object.FindInParents<Enemy>()) CheckAT(*enemy, effect);
     } else if (other.object.tag == Tags::U_SUNG) {
         AttackSummon(other.object.Get<IEnemy>(), effect);
     } else if (other.object.tag == Tags::GROUND) {
@@ -29,7 +29,7 @@ void PlayerAttack::OnTriggerEnter(Collider& other) {
     }
 }
 
-void PlayerAttack::Strike(Enemy& enemy, EffectType effect) {
+void PlayerAttack::CheckAT(Enemy& enemy, EffectType effect) {
     if (type != AttackType::None) {
         const HitRoll hit = p->Roll(type);
         damage = hit.damage;

@@ -34,7 +34,7 @@ protected:
     virtual void OnHitGround() {}
 
 private:
-    void Strike(Enemy& enemy, EffectType effect);
+    void CheckAT(Enemy& enemy, EffectType effect);
 };
 
 }  // namespace ember

@@ -135,7 +135,7 @@ void OnPlayManager::HiddenPoolers() {
 }
 
 void LoadBehindOverlay(Action start) {
-    LoadingScreen::ins->CoverFightLoad(std::move(start), OnPlayManager::HiddenPoolers);
+    LoadingScreen::ins->SetUpOnLoadCampaign(std::move(start), OnPlayManager::HiddenPoolers);
 }
 
 }  // namespace ember

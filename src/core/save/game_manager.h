@@ -76,6 +76,8 @@ public:
     void SetIsIphoneX(bool hasNotch);
 
     // The game day, which lasts 24 hours from the launch that began it.
+    /// Begins a new day if one is due, resetting everything daily.
+    bool CheckIsNewDay();
     /// Today's quests. Asking notices a day that ended while the game ran.
     const std::vector<Quest>& P_Quest();
     void SetP_Quest(std::vector<Quest> quests);
@@ -103,8 +105,6 @@ private:
     void LoadSave(Random& random);
     void ReadPreferences();
     void StoreMarkerAndPassCounts();
-    /// Begins a new day if one is due, resetting everything daily.
-    void BeginDayIfDue();
     void BeginDay();
     void SetFreeReward(int count, std::string time);
     void CountOfflineCoins();

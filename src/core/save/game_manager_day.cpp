@@ -18,10 +18,11 @@ const char* KeyOf(DailyCounter counter) { return key::kDailyCounters[static_cast
 
 }  // namespace
 
-void GameManager::BeginDayIfDue() {
-    if (dayStart_ && Now() - *dayStart_ < kSecondsPerDay) return;
+bool GameManager::CheckIsNewDay() {
+    if (dayStart_ && Now() - *dayStart_ < kSecondsPerDay) return false;
     BeginDay();
     prefs_->SetString(key::kLastTime, FormatTimeStamp(*dayStart_));
+    return true;
 }
 
 void GameManager::BeginDay() {
@@ -38,7 +39,7 @@ void GameManager::BeginDay() {
 }
 
 const std::vector<Quest>& GameManager::P_Quest() {
-    BeginDayIfDue();
+    CheckIsNewDay();
     return playerQuest;
 }
 

@@ -110,7 +110,7 @@ void GameManager::LoadSave(Random& random) {
         if (maxItemIndex != loaded.maxItemIndex) SetMaxIndexItem(maxItemIndex);
     }
 
-    BeginDayIfDue();
+    CheckIsNewDay();
     CountOfflineCoins();
 }
 

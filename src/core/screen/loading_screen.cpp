@@ -28,7 +28,7 @@ Routine LoadingScreen::LoadMainScene(std::function<float()> loadSome, Action onL
     onLoaded();
 }
 
-void LoadingScreen::CoverFightLoad(Action callback, Action middleCallBack) {
+void LoadingScreen::SetUpOnLoadCampaign(Action callback, Action middleCallBack) {
     AudioManager::instance->PlayMusic(MusicType::CampaignMusic);
     ManagerAds::Ins->HideBanner();
     versionAppTxt->Hide();

@@ -23,9 +23,9 @@ public:
     /// load's progress, and `onLoaded` when that has reached 1.
     void SetUpOnLoadMainPageScreen(std::function<float()> loadSome, Action onLoaded);
 
-    /// Covers the screen while a fight loads. `middleCallBack` runs at 85 percent, `callback` once the overlay is gone;
-    /// either may be empty.
-    void CoverFightLoad(Action callback, Action middleCallBack);
+    /// Covers the screen. `middleCallBack` runs at 85 percent, `callback` once the overlay is gone; either may be
+    /// empty.
+    void SetUpOnLoadCampaign(Action callback, Action middleCallBack);
 
 private:
     Routine LoadMainScene(std::function<float()> loadSome, Action onLoaded);
