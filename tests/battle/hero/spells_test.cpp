@@ -91,7 +91,6 @@ TEST_F(Spells, MasteryRaisesTheDamageByItsLevelForItsTime) {
     game.Wait(1);
     EXPECT_EQ(damage, damage.Base());
     EXPECT_FALSE(Hero().empowered->IsActive());
-
 }
 
 }  // namespace
