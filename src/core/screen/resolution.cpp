@@ -13,12 +13,10 @@ namespace ember {
 namespace {
 
 constexpr int kAboveTheField = 1000;
-constexpr float kDesignAspect = 1280.f / 720;
-
-/// What a camera's size grows by so that a screen narrower than 16:9 shows as much of the field's width.
+/// What a camera's size grows by so that a screen narrower than the design shows as much of the field's width.
 float Widening() {
     const Vec2 screen = ScreenSize();
-    return std::max(1.f, kDesignAspect * screen.y / screen.x);
+    return std::max(1.f, (static_cast<float>(kDesignWidth) / kDesignHeight) * (screen.y / screen.x));
 }
 
 /// Darkness that closes in from the edges of the view and leaves an oval in the middle clear.

@@ -30,10 +30,13 @@ DefenseModeLoseUI::DefenseModeLoseUI(const Place& place) : ResultPanel(place, Ou
 
 void DefenseModeLoseUI::OnEnable() {
     ResultPanel::OnEnable();
-    // The heroes may stand untouched while the stage is lost behind them.
-    const bool turretFell = DefenseModeController::ins->IsTurretDestroyed(TurretType::Center);
-    SayHowLost(turretFell ? "the main turret fell" : "your heroes fell");
     PlayerObjPooler::ins->HideAll();
+}
+
+// The heroes may stand untouched while the stage is lost behind them.
+std::string DefenseModeLoseUI::HowLost() const {
+    return DefenseModeController::ins->IsTurretDestroyed(TurretType::Center) ? "the main turret fell"
+                                                                             : "your heroes fell";
 }
 
 }  // namespace ember

@@ -18,6 +18,9 @@ public:
     explicit DefenseModeLoseUI(const Place& place);
 
     void OnEnable() override;
+
+protected:
+    std::string HowLost() const override;
 };
 
 }  // namespace ember

@@ -90,11 +90,6 @@ void ResultPanel::AddAdvice() {
     }
 }
 
-void ResultPanel::SayHowLost(std::string_view how) {
-    const IModeController& stage = Fight::ins->Controller();
-    eliteTag_->Mark(fmt::format("{} - {}", stage.StageTitle(), how), stage.IsElite());
-}
-
 Widget& ResultPanel::AddButtonRow(std::string name) {
     return AddLayout(window, std::move(name), Place::BottomBand(76, -96), Flow::Row(16));
 }
@@ -144,7 +139,9 @@ void ResultPanel::OnEnable() {
     Popup::OnEnable();
     WakeKeysAt(object, RealTime() + kKeysAsleepSeconds);
     const IModeController& stage = Fight::ins->Controller();
-    eliteTag_->Mark(stage.StageTitle(), stage.IsElite());
+    const std::string how = HowLost();
+    eliteTag_->Mark(how.empty() ? stage.StageTitle() : fmt::format("{} - {}", stage.StageTitle(), how),
+                    stage.IsElite());
     AudioManager::instance->StopMusic();
     AudioManager::instance->PlayAudio(LookOf(outcome_).jingle);
     if (outcome_ == Outcome::Loss) ManagerAds::Ins->ShowBanner();

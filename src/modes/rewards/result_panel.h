@@ -25,8 +25,8 @@ protected:
 
     /// Fills a defeat's window with the ways to grow stronger.
     void AddAdvice();
-    /// Says beside the stage's name how it was lost, where the fall of the hero on screen would not.
-    void SayHowLost(std::string_view how);
+    /// Said beside the stage's name: how it was lost, where the fall of the hero on screen would not tell.
+    virtual std::string HowLost() const { return {}; }
     /// A centred row under the window, for the buttons below.
     Widget& AddButtonRow(std::string name);
     /// Takes Escape and H too, and shows Escape to a player with a keyboard. Gold, it also takes Enter.
