@@ -4,9 +4,11 @@
 #include "battle/enemy/enemy_setup.h"
 #include "battle/enemy/enemy_template.h"
 #include "battle/enemy/far_attack_ai.h"
+#include "battle/fighter/entity_play_animation.h"
 #include "battle/hero/player_manager.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
+#include "engine/anim/skeleton.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -312,6 +314,20 @@ TEST_F(EnemyTest, AShotKeepsItsGoneCastersDamageAndOneThatMissesReturns) {
     game.Wait(4);
     EXPECT_FLOAT_EQ(hero.status.curHealth, expected);
     EXPECT_FALSE(miss.object.IsActive());
+}
+
+TEST_F(EnemyTest, InACrowdOnlyTheEightNearestTheHeroKeepTheLightAlongTheirEdges) {
+    const float heroX = Hero().object.Position().x;
+    std::vector<Enemy*> crowd;
+    for (int i = 0; i < 11; ++i) crowd.push_back(&Arrived("E1.1", heroX + 3 + 1.5f * static_cast<float>(i)));
+    const auto rimmed = [](const Enemy* enemy) { return enemy->anim->skeleAnim->rimmed; };
+    game.Wait(0.05f);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(rimmed(crowd[i]), i < 8) << "enemy " << i;
+
+    // As the crowd thins, the rest have theirs back.
+    for (int i = 0; i < 3; ++i) EnemyManager::ins->Strike(*crowd[i]);
+    game.Wait(0.05f);
+    for (int i = 3; i < 11; ++i) EXPECT_TRUE(rimmed(crowd[i])) << "enemy " << i;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "battle/enemy/enemy_manager.h"
 
 #include "battle/enemy/enemy_ai.h"
+#include "battle/fighter/entity_play_animation.h"
 #include "battle/fighter/fight.h"
+#include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
 #include "core/tables/tables.h"
 #include "engine/base/fatal.h"
@@ -50,6 +52,26 @@ void EnemyManager::OnCreate() {
 
     // A retry may come sooner than the last boss has gone.
     OnEveryFightLoad(*this, [this](GameMode) { pendingClear_.Complete(); });
+}
+
+void EnemyManager::LateUpdate() {
+    // A figure's rim costs its whole area again. In a pile of enemies it parts those at the hero from one another;
+    // behind them, a pixel of light along each edge is lost among the rest.
+    constexpr size_t kRimmedInCrowd = 8;
+    std::vector<Skeleton*>& crowd = rimOrder_;
+    crowd.clear();
+    for (const Ref<Enemy>& enemy : enemies) {
+        Skeleton* skeleton = enemy && enemy->anim ? enemy->anim->skeleAnim.Get() : nullptr;
+        if (skeleton) crowd.push_back(skeleton);
+    }
+    const Player* hero = PlayerManager::ins ? PlayerManager::ins->p.Get() : nullptr;
+    if (crowd.size() > kRimmedInCrowd && hero) {
+        const float heroX = hero->object.Position().x;
+        std::ranges::nth_element(crowd, crowd.begin() + kRimmedInCrowd, {}, [heroX](const Skeleton* skeleton) {
+            return std::abs(skeleton->object.Position().x - heroX);
+        });
+    }
+    for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->rimmed = i < kRimmedInCrowd;
 }
 
 void EnemyManager::Enlist(Enemy& enemy) {

@@ -9,6 +9,8 @@
 
 namespace ember {
 
+class Skeleton;
+
 /// The roster of live enemies, kept from the spawn and death events. It stops and retargets them all, and clears the
 /// field when a fight ends.
 class EnemyManager final : public Component {
@@ -45,11 +47,14 @@ public:
     void HideAllEnemy();
 
     void OnCreate() override;
+    /// In a crowd, only the enemies nearest the hero keep the light along their edges.
+    void LateUpdate() override;
 
 private:
     void ForEach(void (*action)(Enemy&)) const;
 
     std::vector<Ref<Enemy>> unpooled_;
+    std::vector<Skeleton*> rimOrder_;  // Kept, so that sorting the crowd makes nothing in a frame.
     Tween pendingClear_;
 };
 

@@ -11,7 +11,7 @@ namespace {
 struct Loop {
     float depth, strength;
 };
-constexpr Loop kLoops[] = {{0, 0.7f}, {0.4f, 0.2f}, {1, 0}};
+constexpr Loop kLoops[] = {{0, 0.85f}, {0.45f, 0.25f}, {1, 0}};
 
 }  // namespace
 

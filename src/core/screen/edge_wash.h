@@ -9,7 +9,7 @@ namespace ember {
 class EdgeWash : public Image {
 public:
     /// Of the rectangle's shorter side.
-    static constexpr float kBand = 0.13f;
+    static constexpr float kBand = 0.085f;
 
     explicit EdgeWash(const Place& place) : Image(place, kWhite) {}
 

@@ -50,7 +50,7 @@ public:
         for (int slot = 0; slot < std::ssize(rig_.slots); ++slot) {
             const int rim = rig_.slots[slot].rim;
             const uint32_t bit = 1u << (rim & 31);
-            if (rim > 0 && !(rimsDrawn & bit)) DrawRim(rim);
+            if (rim > 0 && style_.rims && !(rimsDrawn & bit)) DrawRim(rim);
             rimsDrawn |= bit;
             Draw(slot);
         }
