@@ -320,9 +320,11 @@ TEST_F(EnemyTest, InACrowdOnlyTheEightNearestTheHeroKeepTheLightAlongTheirEdges)
     const float heroX = Hero().object.Position().x;
     std::vector<Enemy*> crowd;
     for (int i = 0; i < 11; ++i) crowd.push_back(&Arrived("E1.1", heroX + 3 + 1.5f * static_cast<float>(i)));
+    const Enemy& miniBoss = Arrived("MB1", heroX + 25);
     const auto rimmed = [](const Enemy* enemy) { return enemy->anim->skeleAnim->rimmed; };
     game.Wait(0.05f);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(rimmed(crowd[i]), i < 8) << "enemy " << i;
+    EXPECT_TRUE(rimmed(&miniBoss)) << "the farthest, but a mini boss";
 
     // As the crowd thins, the rest have theirs back.
     for (int i = 0; i < 3; ++i) EnemyManager::ins->Strike(*crowd[i]);
