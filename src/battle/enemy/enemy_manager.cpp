@@ -57,7 +57,6 @@ void EnemyManager::OnCreate() {
 void EnemyManager::LateUpdate() {
     // A figure's rim costs its whole area again. In a pile of enemies it parts those at the hero from one another;
     // behind them, a pixel of light along each edge is lost among the rest. Bosses and mini bosses keep theirs.
-    constexpr size_t kRimmedInCrowd = 8;
     std::vector<Skeleton*>& crowd = rimOrder_;
     crowd.clear();
     for (const Ref<Enemy>& enemy : enemies) {

@@ -48,6 +48,7 @@ public:
 
     void OnCreate() override;
     /// In a crowd, only the enemies nearest the hero keep the light along their edges.
+    static constexpr size_t kRimmedInCrowd = 4;
     void LateUpdate() override;
 
 private:

@@ -12,6 +12,7 @@ struct Loop {
     float depth, strength;
 };
 constexpr Loop kLoops[] = {{0, 0.85f}, {0.45f, 0.25f}, {1, 0}};
+constexpr float kTopAndBottom = 0.6f;  // Of the band's depth at the sides.
 
 }  // namespace
 
@@ -19,9 +20,10 @@ void EdgeWash::DrawSelf(Painter& painter) const {
     const Rect area = Bounds();
     if (area.Empty() || !painter.Shows(ScreenBounds())) return;
     const Affine placement = object.WorldTransform();
-    const float band = kBand * std::min(area.Size().x, area.Size().y);
+    // Shallower along the top and bottom, where the bars and buttons already frame the field.
+    const Vec2 band = Vec2{1, kTopAndBottom} * (kBand * std::min(area.Size().x, area.Size().y));
     const auto corners = [&](const Loop& loop) {
-        const Rect inset = area.Expanded(-band * loop.depth);
+        const Rect inset{area.min + band * loop.depth, area.max - band * loop.depth};
         const Color light = kWhite.Faded(loop.strength);
         return std::array<Vertex, 4>{Vertex{placement.Point(inset.min), {}, light},
                                      {placement.Point({inset.max.x, inset.min.y}), {}, light},
