@@ -316,23 +316,23 @@ TEST_F(EnemyTest, AShotKeepsItsGoneCastersDamageAndOneThatMissesReturns) {
     EXPECT_FALSE(miss.object.IsActive());
 }
 
-TEST_F(EnemyTest, InACrowdOnlyTheNearestTheHeroKeepTheLightAlongTheirEdges) {
-    constexpr int kCrowd = static_cast<int>(EnemyManager::kRimmedInCrowd) + 3;
+TEST_F(EnemyTest, InACrowdOnlyTheNearestTheHeroKeepTheirRimsAndFullFlash) {
+    constexpr int kCrowd = static_cast<int>(EnemyManager::kDetailedInCrowd) + 3;
     const float heroX = Hero().object.Position().x;
     std::vector<Enemy*> crowd;
     for (int i = 0; i < kCrowd; ++i) crowd.push_back(&Arrived("E1.1", heroX + 3 + 1.5f * static_cast<float>(i)));
     const Enemy& miniBoss = Arrived("MB1", heroX + 25);
-    const auto rimmed = [](const Enemy* enemy) { return enemy->anim->skeleAnim->rimmed; };
+    const auto detailed = [](const Enemy* enemy) { return enemy->anim->skeleAnim->detailed; };
     game.Wait(0.05f);
     for (int i = 0; i < kCrowd; ++i) {
-        EXPECT_EQ(rimmed(crowd[i]), i < static_cast<int>(EnemyManager::kRimmedInCrowd)) << "enemy " << i;
+        EXPECT_EQ(detailed(crowd[i]), i < static_cast<int>(EnemyManager::kDetailedInCrowd)) << "enemy " << i;
     }
-    EXPECT_TRUE(rimmed(&miniBoss)) << "the farthest, but a mini boss";
+    EXPECT_TRUE(detailed(&miniBoss)) << "the farthest, but a mini boss";
 
     // As the crowd thins, the rest have theirs back.
     for (int i = 0; i < 3; ++i) EnemyManager::ins->Strike(*crowd[i]);
     game.Wait(0.05f);
-    for (int i = 3; i < kCrowd; ++i) EXPECT_TRUE(rimmed(crowd[i])) << "enemy " << i;
+    for (int i = 3; i < kCrowd; ++i) EXPECT_TRUE(detailed(crowd[i])) << "enemy " << i;
 }
 
 }  // namespace

@@ -55,22 +55,23 @@ void EnemyManager::OnCreate() {
 }
 
 void EnemyManager::LateUpdate() {
-    // A figure's rim costs its whole area again. In a pile of enemies it parts those at the hero from one another;
-    // behind them, a pixel of light along each edge is lost among the rest. Bosses and mini bosses keep theirs.
-    std::vector<Skeleton*>& crowd = rimOrder_;
+    // A figure's rim costs its whole area again, and so does the flash of its own-coloured parts. In a pile of enemies
+    // they mark those at the hero; behind them, a line of light along each edge is lost among the rest, and the
+    // flash of their tinted parts still tells of a blow. Bosses and mini bosses keep both.
+    std::vector<Skeleton*>& crowd = crowdOrder_;
     crowd.clear();
     for (const Ref<Enemy>& enemy : enemies) {
         Skeleton* skeleton = enemy && enemy->anim ? enemy->anim->skeleAnim.Get() : nullptr;
         if (skeleton && enemy->kind == EnemyKind::Normal) crowd.push_back(skeleton);
     }
     const Player* hero = PlayerManager::ins ? PlayerManager::ins->p.Get() : nullptr;
-    if (crowd.size() > kRimmedInCrowd && hero) {
+    if (crowd.size() > kDetailedInCrowd && hero) {
         const float heroX = hero->object.Position().x;
-        std::ranges::nth_element(crowd, crowd.begin() + kRimmedInCrowd, {}, [heroX](const Skeleton* skeleton) {
+        std::ranges::nth_element(crowd, crowd.begin() + kDetailedInCrowd, {}, [heroX](const Skeleton* skeleton) {
             return std::abs(skeleton->object.Position().x - heroX);
         });
     }
-    for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->rimmed = i < kRimmedInCrowd;
+    for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->detailed = i < kDetailedInCrowd;
 }
 
 void EnemyManager::Enlist(Enemy& enemy) {

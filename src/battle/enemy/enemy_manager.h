@@ -47,15 +47,15 @@ public:
     void HideAllEnemy();
 
     void OnCreate() override;
-    /// In a crowd, only the enemies nearest the hero keep the light along their edges.
-    static constexpr size_t kRimmedInCrowd = 4;
+    /// In a crowd, only the enemies nearest the hero keep the light along their edges and their full flash.
+    static constexpr size_t kDetailedInCrowd = 4;
     void LateUpdate() override;
 
 private:
     void ForEach(void (*action)(Enemy&)) const;
 
     std::vector<Ref<Enemy>> unpooled_;
-    std::vector<Skeleton*> rimOrder_;  // Kept, so that sorting the crowd makes nothing in a frame.
+    std::vector<Skeleton*> crowdOrder_;  // Kept, so that sorting the crowd makes nothing in a frame.
     Tween pendingClear_;
 };
 

@@ -50,7 +50,7 @@ public:
         for (int slot = 0; slot < std::ssize(rig_.slots); ++slot) {
             const int rim = rig_.slots[slot].rim;
             const uint32_t bit = 1u << (rim & 31);
-            if (rim > 0 && style_.rims && !(rimsDrawn & bit)) DrawRim(rim);
+            if (rim > 0 && style_.detailed && !(rimsDrawn & bit)) DrawRim(rim);
             rimsDrawn |= bit;
             Draw(slot);
         }
@@ -110,7 +110,7 @@ private:
         const Affine frame = placement_ * Frame(rig_.slots[slot]);
         painter_.DrawPicture(*picture, frame, paint);
         // A tint can only darken, so a picture with colours of its own needs light added to flash.
-        if (style_.flash.a > 0 && figure_.GetSkin().colors[rig_.slots[slot].color] == kWhite) {
+        if (style_.flash.a > 0 && style_.detailed && figure_.GetSkin().colors[rig_.slots[slot].color] == kWhite) {
             painter_.DrawPicture(*picture, frame, {style_.flash.Faded(paint.tint.a), 1});
         }
     }

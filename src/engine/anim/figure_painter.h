@@ -17,7 +17,8 @@ struct FigureStyle {
     Color flash = kClear;  ///< Its alpha is its strength.
     float ground = 0;      ///< The height of the ground in the figure's space; below 0 when it is in the air.
     bool shadow = true;
-    bool rims = true;
+    /// The rims, and the light added to flash the pictures with colours of their own: each costs their area again.
+    bool detailed = true;
 };
 
 /// Shadow, ribbons, then slots with their rims. `placement` maps the figure's space to the painter's.

@@ -221,7 +221,7 @@ void Skeleton::Draw(Painter& painter) const {
     const Affine placement = UnitPlacement(painter) * Stance();
     if (ghosts_) ghosts_->Draw(painter, *figure_, color.a);
 
-    FigureStyle style{.tint = color, .flash = flash_, .rims = rimmed};
+    FigureStyle style{.tint = color, .flash = flash_, .detailed = detailed};
     if (groundY && placement.y.y > 0) style.ground = std::min((*groundY - placement.origin.y) / placement.y.y, 0.f);
     DrawFigure(painter, *figure_, placement, style);
 }

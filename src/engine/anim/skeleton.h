@@ -40,8 +40,9 @@ public:
     float scale = 1;            ///< On top of the rig's own; hit-boxes and points grow with it.
     bool facesLeft = false;     ///< Rigs are drawn facing right. With this set, a positive X scale faces left.
     bool afterImage = false;    ///< Leaves fading copies behind while set.
-    /// Draws the light along its edges: a copy of the whole figure, nudged, so it costs the figure's area again.
-    bool rimmed = true;
+    /// Draws the light along its edges, a copy of the whole figure nudged, and flashes the pictures with colours of
+    /// their own by drawing them again as light: a crowd leaves both to the few that matter most.
+    bool detailed = true;
 
     /// The world height at which the shadow stays when the figure leaves the ground. Unset, it follows the feet.
     std::optional<float> groundY;
