@@ -64,14 +64,16 @@ void EnemyManager::LateUpdate() {
         Skeleton* skeleton = enemy && enemy->anim ? enemy->anim->skeleAnim.Get() : nullptr;
         if (skeleton && enemy->kind == EnemyKind::Normal) crowd.push_back(skeleton);
     }
+    // With no hero to be near, none is left plain.
     const Player* hero = PlayerManager::ins ? PlayerManager::ins->p.Get() : nullptr;
-    if (crowd.size() > kDetailedInCrowd && hero) {
+    const bool thinned = hero && crowd.size() > kDetailedInCrowd;
+    if (thinned) {
         const float heroX = hero->object.Position().x;
         std::ranges::nth_element(crowd, crowd.begin() + kDetailedInCrowd, {}, [heroX](const Skeleton* skeleton) {
             return std::abs(skeleton->object.Position().x - heroX);
         });
     }
-    for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->detailed = i < kDetailedInCrowd;
+    for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->detailed = !thinned || i < kDetailedInCrowd;
 }
 
 void EnemyManager::Enlist(Enemy& enemy) {
