@@ -5,6 +5,7 @@
 #include "battle/enemy/boss.h"
 #include "battle/enemy/enemy_ai.h"
 #include "battle/fighter/fight.h"
+#include "bosses/boss_ai.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@ namespace ember {
 namespace {
 
 constexpr float kDeathPace = 0.5f;
+constexpr std::string_view kEntrance = "entrance";
 constexpr float kExplosionInterval = 0.2f, kExplosionShake = 0.05f;
 constexpr float kExplosionSpread = 0.3f, kExplosionRise = 0.5f, kSmallestExplosion = 0.8f;
 
@@ -52,7 +54,41 @@ void BossPlayAnimation::AimWith(std::string_view boneName) {
 float BossPlayAnimation::HeroX() const { return enemyInfor->ai->TargetPosition().x; }
 
 float BossPlayAnimation::DamageFactor(int skillIndex) const {
+    if (skillIndex == BossAI::kNormalAttack) return 1;
     return object.Get<Boss>().data.infor.percentDmg.at(skillIndex);
+}
+
+void BossPlayAnimation::OnCreate() {
+    EnemyPlayAnimation::OnCreate();
+    const auto isCue = [this](auto, std::string_view event) {
+        return std::ranges::any_of(cues_, [&](const ShownCue& cue) { return cue.effect->name == event; });
+    };
+    answers_.Check(skeleAnim->GetRig(), isCue, [](std::string_view animation) { return animation; });
+}
+
+BossWait BossPlayAnimation::Wait(std::function<void()> then) {
+    EndWait();
+    waitThen_ = std::move(then);
+    return {*this, waitTicket_};
+}
+
+void BossPlayAnimation::EndWait() {
+    ++waitTicket_;
+    waitThen_ = nullptr;
+}
+
+BossWait::BossWait(BossPlayAnimation& boss, int ticket) : boss_(boss), ticket_(ticket) {}
+
+void BossWait::Done() const {
+    if (!boss_ || boss_->waitTicket_ != ticket_ || !boss_->IsWaiting()) return;
+    const std::function<void()> then = std::move(boss_->waitThen_);
+    boss_->EndWait();
+    then();
+}
+
+void BossPlayAnimation::Interrupt() {
+    EndWait();
+    EnemyPlayAnimation::Interrupt();
 }
 
 void BossPlayAnimation::ResetLife() {
@@ -63,7 +99,7 @@ void BossPlayAnimation::ResetLife() {
 void BossPlayAnimation::PlayStartAnim() {
     if (entity->isDeath) return;
     const auto setEntering = [this](bool isEntering) {
-        entity->status.isImmortal = isEntering;
+        entity->status.isImmortal.Hold(kEntrance, isEntering);
         enemyInfor->ai->Hold(BrainHold::Entrance, isEntering);
     };
     if (entranceSound) PlaySound(*entranceSound);
@@ -77,9 +113,9 @@ void BossPlayAnimation::PlayStartAnim() {
 
 void BossPlayAnimation::PlayIdle() {
     EnemyPlayAnimation::PlayIdle();
-    if (!entity->isDeath && skeleAnim->CurrentName(topTrack) != mixAnim && !mixAnim.empty()) {
-        PlayOn(topTrack, mixAnim, true, 1);
-    }
+    if (entity->isDeath) return;
+    if (skeleAnim->CurrentName(topTrack) != mixAnim && !mixAnim.empty()) PlayOn(topTrack, mixAnim, true, 1);
+    if (IsWaiting()) SetUsingSkill(true);
 }
 
 void BossPlayAnimation::PlayWinAnim() {
@@ -92,9 +128,18 @@ void BossPlayAnimation::OnStart(TrackEntry& entry) {
     EnemyPlayAnimation::OnStart(entry);
 }
 
+void BossPlayAnimation::OnComplete(TrackEntry& entry) {
+    const std::string& name = entry.Name();
+    if (name == startAnim || name == winAnim || name == dieAnim || entity->isDeath) return;
+    if (name == getHitAnim) rb->SetVelocity({0, 0});
+    OnSkillComplete(name);
+    const bool isStillPlaying = skeleAnim->Current(mainTrack) == &entry;
+    if (entry.Track() == mainTrack && isStillPlaying && !entry.Loops() && name != idleAnim) PlayIdle();
+}
+
 void BossPlayAnimation::OnEvent(TrackEntry& entry, const std::string& event) {
     const auto cue = std::ranges::find_if(cues_, [&](const ShownCue& shown) { return shown.effect->name == event; });
-    if (cue == cues_.end()) return OnSkillEvent(entry.Name(), event);
+    if (cue == cues_.end()) return answers_.Raise(entry.Name(), event);
     cue->effect->Hide();
     cue->effect->Show();
     if (cue->shake > 0) Camera::main->Shake(cue->shake);

@@ -193,7 +193,7 @@ TEST_F(EnemyTest, ABossDeathIsCountedInATrialAndLeavesTheOthersOnTheRoster) {
 
 TEST_F(EnemyTest, MarksBankRawDamageAndBurstOnce) {
     Enemy& enemy = Dummy(5);
-    enemy.decreaseDamage = 0.3f;
+    enemy.decreaseDamage.Set("test", 0.3f);
     enemy.marks->isHasZedMark = true;
     Hit(enemy, 100);
     EXPECT_FLOAT_EQ(enemy.marks->zedMarkDamage, 50);

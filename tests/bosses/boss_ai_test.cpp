@@ -3,6 +3,7 @@
 #include "bosses/boss_test.h"
 #include "bosses/walking_boss_ai.h"
 #include "core/screen/resolution.h"
+#include "engine/anim/rig.h"
 
 namespace ember {
 namespace {
@@ -14,6 +15,13 @@ public:
     std::vector<float> swingDistances;
     std::vector<int> outOfView;  ///< The attacks made while some of the boss was outside the picture.
 
+    Recorder() {
+        // It plays none of the attacks of the body it borrows, and hears their events only to let them pass.
+        for (const Animation& animation : skeleAnim->GetRig().animations) {
+            for (const TimedEvent& event : animation.events) When(animation.name, event.name, [] {});
+        }
+    }
+
     void PlaySkillAnim(int i) override {
         skills.push_back(i);
         NoteView(i);
@@ -24,7 +32,6 @@ public:
     }
 
 private:
-    void OnSkillEvent(const std::string&, const std::string&) override {}
     void NoteView(int attack) {
         if (!object.Get<BossAI>().IsInView()) outOfView.push_back(attack);
     }

@@ -106,7 +106,7 @@ TEST_P(EveryBoss, TheFirstBlowOfEachAttackCanBeDodgedByRunningOrJumping) {
 TEST_P(EveryBoss, KilledAtAnyMomentOfAnyAttackItIsSoonGone) {
     constexpr int kMoments = 12;
     constexpr float kAftermath = 3;  // What it has launched may still call on it.
-    Hero().status.isImmortal = true;
+    Hero().status.isImmortal.Set("test");
     Enemy& model = Puppet(id);
     for (const int attack : AttacksOf(model)) {
         SCOPED_TRACE(attack);
@@ -128,7 +128,7 @@ TEST_P(EveryBoss, KilledAtAnyMomentOfAnyAttackItIsSoonGone) {
 }
 
 TEST_P(EveryBoss, NothingItHadBegunSpoilsItsVictoryPose) {
-    Hero().status.isImmortal = true;
+    Hero().status.isImmortal.Set("test");
     std::vector<Ref<Enemy>> bosses{Puppet(id)};
     const std::vector<int> attacks = AttacksOf(*bosses[0]);
     while (bosses.size() < attacks.size()) bosses.emplace_back(Puppet(id));

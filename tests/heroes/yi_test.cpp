@@ -44,16 +44,22 @@ TEST_F(Yi, WHealsTenTimesShrugsOffHitsAndCoolsDownOnlyAfterwards) {
     EXPECT_FALSE(IsReady(Skill::W));
 }
 
+// W again does nothing in the first half-second, while Q or E pressed then are kept and break it off at once after.
 TEST_F(Yi, TheMeditationCanBeBrokenOffAfterHalfASecond) {
-    for (const auto& [button, next] : {std::pair{"W", "skill2_3"}, {"Q", "skill1"}, {"E", "skill3"}}) {
+    for (const auto& [button, isKept, next] :
+         {std::tuple{"W", false, "skill2_3"}, {"Q", true, "skill1"}, {"E", true, "skill3"}}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(game.WaitFor([] { return IsReady(Skill::W); }, 60));
         Meditate(0.2f);
-        Use(button, 0.5f);
+        Use(button, 0.1f);
         EXPECT_EQ(Playing(), "skill2_2");
-        game.Tap(button);
+        game.Wait(0.25f);
+        if (!isKept) {
+            EXPECT_EQ(Playing(), "skill2_2");
+            game.Tap(button);
+        }
         EXPECT_EQ(Playing(), next);
-        EXPECT_EQ(Hero().decreaseDamage, 0);
+        EXPECT_EQ(Hero().decreaseDamage, 0.f);
         EXPECT_FALSE(IsReady(Skill::W));
         EXPECT_FALSE(AudioManager::instance->IsPlaying("yi_skill2"));
     }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kEliteStats = 2, kEliteExp = 2.5f;
 constexpr float kSkillBand = 0.5f;  // To either side of the table's skill range.
+constexpr std::string_view kEntrance = "entrance";
 constexpr float kMiniBossCallsBelow = 0.5f;
 
 constexpr int kIgniteTicks = 3;
@@ -69,11 +70,11 @@ void Enemy::Reveal(float seconds) {
     EffectPooler::ins->GetObject(EffectType::E_SpawnFx, object.Position());
     object.Show();
     ai->FaceTarget();
-    status.isImmortal = true;
+    status.isImmortal.Set(kEntrance);
     ai->Hold(BrainHold::Entrance, true);
     anim->skeleAnim->SetAlpha(0);
     TweenField(*anim->skeleAnim, anim->skeleAnim->color.a, 1, seconds).OnComplete([this] {
-        status.isImmortal = false;
+        status.isImmortal.Clear(kEntrance);
         ai->Hold(BrainHold::Entrance, false);
     });
 }

@@ -17,9 +17,10 @@ void Entity::ResetLife() {
     CancelTimers();
     static_cast<StatusFlags&>(status) = {};
     status.shieldHP = 0;
+    status.isImmortal.Reset();
     status.damage.Reset(status.damage.Base());
     status.moveSpeed.Reset(status.moveSpeed.Base());
-    decreaseDamage = 0;
+    decreaseDamage.Reset();
     isThrownAway = isKeepAway = isDeathInKeepAway = isDeath = false;
     anim->ResetLife();
 }

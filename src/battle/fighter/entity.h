@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/fighter/damage_state.h"
+#include "battle/fighter/grant.h"
 #include "battle/fighter/status.h"
 #include "core/pools/pool_keys.h"
 #include "engine/base/color.h"
@@ -16,7 +17,7 @@ public:
     Status status;
     Ref<EntityPlayAnimation> anim;  ///< Found on the same object at creation.
     Ref<Object> hitPoint;           ///< Where hit effects and numbers appear.
-    float decreaseDamage = 0;       ///< The share taken off every incoming hit.
+    Reduction decreaseDamage;       ///< The share taken off every incoming hit.
     Color numberTint;               ///< Of the damage numbers over this fighter.
     bool isThrownAway = false;
     bool isKeepAway = false;         ///< Being juggled: the one time a thrown fighter can be hit.

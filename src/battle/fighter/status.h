@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/fighter/grant.h"
 #include "battle/fighter/stat.h"
 
 namespace ember {
@@ -12,8 +13,7 @@ struct StatusFlags {
     bool isUsingSkill = false;  ///< A skill, attack or jump owns the fighter.
     bool isMoving = false;
     bool isPlayMoveAnim = false;
-    bool isImmortal = false;  ///< Hits are ignored.
-    bool isAlpha = false;     ///< The hero's get-hit window.
+    bool isAlpha = false;  ///< The hero's get-hit window.
 
     bool isJump = false;  ///< From the request until the landing.
     bool isGrounded = true;
@@ -33,6 +33,7 @@ struct Status : StatusFlags {
     float maxHealth = 0;
     float curHealth = 0;
     float shieldHP = 0;
+    Grant isImmortal;  ///< Hits are ignored.
     Stat damage;
     float crit = 0;        ///< The chance of a critical hit, 0 to 1.
     float critDamage = 0;  ///< A critical hit deals damage x (1 + this).

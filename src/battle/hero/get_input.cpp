@@ -32,6 +32,7 @@ void GetInput::Face(float direction) {
 }
 
 void GetInput::GetInputInAndroid() {
+    if (TakeSecondCast() || TakeBreakOff()) return;
     Status& status = player->status;
     if (!status.isUsingSkill) {
         if (StartAction()) return;
@@ -51,14 +52,40 @@ void GetInput::GetInputInAndroid() {
     UseSpellAndMastery();
 }
 
+bool GetInput::TakeSecondCast() {
+    for (const auto& second : anim->secondCasts) {
+        if (!Pressed(ButtonOf(second.skill)) || !second.isOpen()) continue;
+        second.cast();
+        return true;
+    }
+    return false;
+}
+
+bool GetInput::TakeBreakOff() {
+    for (const auto& breakOff : anim->breakOffs) {
+        if (!breakOff.isOpen()) continue;
+        for (const Skill skill : breakOff.skills) {
+            if (!IsAsked(skill) || !CanUseSkill(skill)) continue;
+            earlySkill_.reset();
+            breakOff.end();
+            A_InputSkill(skill);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GetInput::IsAsked(Skill skill) const {
+    return Pressed(ButtonOf(skill)) || (earlySkill_ == skill && GameTime() < earlySkillUntil_);
+}
+
 bool GetInput::StartAction() {
     if (WantsAttack()) {
         StartAttack();
         return true;
     }
     for (const Skill skill : kSkills) {
-        const bool isEarly = earlySkill_ == skill && GameTime() < earlySkillUntil_;
-        if (!(Pressed(ButtonOf(skill)) || isEarly) || !CanUseSkill(skill)) continue;
+        if (!IsAsked(skill) || !CanUseSkill(skill)) continue;
         earlySkill_.reset();
         A_InputSkill(skill);
         return true;

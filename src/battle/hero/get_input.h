@@ -29,6 +29,7 @@ public:
     void Update() override;
 
 protected:
+    /// The step: a second cast or a break-off that the driver opens, then the hero's ordinary actions.
     virtual void GetInputInAndroid();
     /// The press of a ready skill: starts its cool-down, unless the driver lists it as self-timed, and plays it.
     virtual void A_InputSkill(Skill skill);
@@ -47,9 +48,14 @@ protected:
     void UseSpellAndMastery();
 
 private:
+    /// A second cast, or a break-off of the running skill, that the driver opens.
+    bool TakeSecondCast();
+    bool TakeBreakOff();
     bool StartAction();
     /// Keeps the last skill pressed while the hero is busy, to play it once he is free.
     void KeepEarlySkill();
+    /// Pressed now, or a little earlier while the hero was busy.
+    bool IsAsked(Skill skill) const;
     void Walk();
     void StepForward(float speedShare);
     bool AttackInAir();

@@ -30,6 +30,15 @@ bool Contains(const auto& list, const auto& value) { return std::ranges::find(li
 void PlayerPlayAnimation::OnCreate() {
     EntityPlayAnimation::OnCreate();
     playerInfor = object.Get<Player>();
+    answers_.Check(
+        skeleAnim->GetRig(), [this](auto animation, auto event) { return IsSharedEvent(animation, event); },
+        [this](std::string_view animation) { return PlainName(animation); });
+}
+
+bool PlayerPlayAnimation::IsSharedEvent(std::string_view animation, std::string_view event) const {
+    const bool isOfCombo = ComboHit(animation) > 0 && (event == EventNames::ATTACK || event == EventNames::CALL);
+    return isOfCombo || event == EventNames::MOVE || event == EventNames::MOVE_END || event == EventNames::MOVE_END2 ||
+           event.starts_with(kEffectEvent);
 }
 
 void PlayerPlayAnimation::OnEnable() { skeleAnim->SetSkin(kHeroSkins.at(GameManager::ins->colorCharacter)); }
@@ -164,7 +173,7 @@ void PlayerPlayAnimation::OnEvent(TrackEntry& entry, const std::string& event) {
     } else if (event.starts_with(kEffectEvent)) {
         ShowKitEffect(event.substr(kEffectEvent.size()), object.Position());
     }
-    OnAnimationEvent(animation, event);
+    answers_.Raise(animation, event);
 }
 
 std::optional<float> PlayerPlayAnimation::PushSpeed(std::string_view animation) const {
@@ -261,13 +270,20 @@ void PlayerPlayAnimation::EndGetHit() {
 void PlayerPlayAnimation::PlayDie() {
     EndGetHit();
     EntityPlayAnimation::PlayDie();
+    EndLastingSkills();
     SetKinematic(true);
     Play(dieAnim, 1);
+}
+
+void PlayerPlayAnimation::EndLastingSkills() {
+    lastingTimers.CancelTimers();
+    EndLasting();
 }
 
 void PlayerPlayAnimation::Leave() {
     EndGetHit();
     ClearOnThrowAway();
+    EndLastingSkills();
     OnLeave();
     PlayIdle();
     OnControlChanged(false);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "battle/fighter/entity_play_animation.h"
+#include "battle/fighter/event_answers.h"
 #include "battle/hero/player.h"
 #include "core/services/audio_types.h"
 
@@ -19,6 +21,19 @@ public:
     struct Twin {
         std::string plain, twin;
     };
+    /// While `isOpen` holds, a press of one of `skills` that is ready is taken even though a skill runs: `end` closes
+    /// what runs, then the pressed skill plays as a fresh press would. A press shortly before the opening counts.
+    struct BreakOff {
+        std::vector<Skill> skills;
+        std::function<bool()> isOpen;
+        std::function<void()> end;
+    };
+    /// While `isOpen` holds, a press of `skill`, ready or not, calls `cast` in place of the skill.
+    struct SecondCast {
+        Skill skill;
+        std::function<bool()> isOpen;
+        std::function<void()> cast;
+    };
 
     Ref<Player> playerInfor;
     int direction = 0;  ///< Of the jump under way: -1, 0 or 1.
@@ -31,6 +46,8 @@ public:
     std::vector<Skill> selfTimedSkills;       ///< The kit starts their cool-downs, not the press.
     std::vector<Twin> twins;
     bool useTwins = false;
+    std::vector<BreakOff> breakOffs;  ///< Asked by the input before anything else, after `secondCasts`.
+    std::vector<SecondCast> secondCasts;
     float moveTimeScale = 1.3f;
     float jumpTimeScale = 5;
     bool hasJumpSound = true, hasJumpDust = true;
@@ -77,14 +94,21 @@ protected:
     // What a kit overrides. The three animation hooks hear every track, after the shared handling.
 
     virtual void OnAnimationStart(std::string_view /*animation*/) {}
-    virtual void OnAnimationEvent(std::string_view /*animation*/, std::string_view /*event*/) {}
+    /// Answers the rig's `event` in `animation` (by its plain name), after the shared handling. Declare answers in the
+    /// kit's constructor: they are checked against the rig when the hero is made.
+    void When(std::string_view animation, std::string_view event, EventAnswers::Answer answer) {
+        answers_.Add(animation, event, std::move(answer));
+    }
     /// Hears every end but those of the combo, the jump, the walk and the idle. A skill that has ended on the main
     /// track and is still there afterwards gives way to the idle.
     virtual void OnCompleteskill(std::string_view /*animation*/) {}
     /// The one place to undo a running skill: a stun, a throw, death or a swap has cut it. May be called with no
     /// skill running. The tracks, the body and `skillTimers` are reset for you.
     virtual void CancelSkill() {}
-    /// The hero is swapped out (after `CancelSkill`), and is on the field again or for the first time.
+    /// The one place to end what outlasts a stun: the hero has died or is swapped out. `lastingTimers` are cancelled
+    /// just before, and `CancelSkill` has run.
+    virtual void EndLasting() {}
+    /// The hero is swapped out (after `EndLasting`), and is on the field again or for the first time.
     virtual void OnLeave() {}
     virtual void OnReturn() {}
 
@@ -108,6 +132,8 @@ protected:
 
     /// Owns the timers, routines and tweens that must end when a skill is cut.
     TimerOwner skillTimers;
+    /// Owns those that outlast a stun or a throw, and end at death or a swap.
+    TimerOwner lastingTimers;
 
 private:
     void OnStart(TrackEntry& entry) final;
@@ -122,7 +148,10 @@ private:
     bool IsSkill(std::string_view animation) const;
     void NoteAction(std::string_view animation);
     void EndGetHit();
+    void EndLastingSkills();
+    bool IsSharedEvent(std::string_view animation, std::string_view event) const;
 
+    EventAnswers answers_;
     Tween getHitCt_;
 };
 

@@ -60,6 +60,14 @@ B1_PlayAnimation::B1_PlayAnimation() {
                              {"summon", "heart"},
                              {"gild", "heart"},
                              {"shatter", "heart", 0.2f}});
+
+    for (const std::string_view summons : {std::string_view(skill), skill2_1, skill3_1}) {
+        When(summons, "call", [] { PlaySound(AudioType::b_goiskill); });
+    }
+    When(skill, "call", [this] { action.StartRoutine(CallSwords()); });
+    When(skill3_3, "attack", [this] { ThrowBall(); });
+    When(attack, "attack", [this] { Swing(*at1_, AudioType::b1_atk2); });
+    When(attack2, "attack", [this] { Swing(*at2_, AudioType::b1_atk1); });
 }
 
 void B1_PlayAnimation::PlayNormalAttack() { Play(object.Position().x > HeroX() ? attack : attack2); }
@@ -74,29 +82,19 @@ void B1_PlayAnimation::PlaySkillAnim(int i) {
     }
 }
 
-void B1_PlayAnimation::OnSkillEvent(const std::string& animation, const std::string& event) {
-    if (event == "call") {
-        PlaySound(AudioType::b_goiskill);
-        if (animation == skill) action.StartRoutine(CallSwords());
-    } else if (animation == skill3_3) {
-        ThrowBall();
-    } else {
-        const bool isLeft = animation == attack;
-        PlaySound(isLeft ? AudioType::b1_atk2 : AudioType::b1_atk1);
-        (isLeft ? at1_ : at2_)->SetDamage(entity->status.damage);
-    }
+void B1_PlayAnimation::Swing(EnemyAttack& box, AudioType sound) {
+    PlaySound(sound);
+    box.SetDamage(entity->status.damage);
 }
 
-void B1_PlayAnimation::OnComplete(TrackEntry& entry) {
-    const std::string& name = entry.Name();
-    if (name == skill2_1) {
+void B1_PlayAnimation::OnSkillComplete(const std::string& animation) {
+    if (animation == skill2_1) {
         action.StartRoutine(SendYellowSwords());
         Loop(skill2_2);
-    } else if (name == skill3_1) {
+    } else if (animation == skill3_1) {
         TakeAim();
-    } else if (name == attack || name == attack2 || name == skill || name == skill2_3 || name == skill3_3) {
+    } else if (animation == skill3_3) {
         ClearSubTrackAnimation();
-        PlayIdle();
     }
 }
 
@@ -136,13 +134,8 @@ void B1_PlayAnimation::SendYellowSword(float side, bool endsSkill) {
     EnemyObjPooler::ins->GetObject(EnemyObjType::B1_WarningSkill2, edge).SetScaleX(side);
 
     const Vec2 start{-side * (2 * field.camSize.x + kYellowSwordRunUp), field.groundY + kYellowSwordHeight};
-    auto& sword = EnemyObjPooler::ins->GetObject<B1_YellowSword>(EnemyObjType::B1_YellowSword, start);
-    sword.SetCaster(*enemyInfor, DamageFactor(kYellowSword));
-    sword.OnInstance(side, endsSkill ? this : nullptr);
-}
-
-void B1_PlayAnimation::PlaySkill2_3() {
-    if (IsPlaying(skill2_2)) Play(skill2_3);
+    Launch<B1_YellowSword>(EnemyObjType::B1_YellowSword, start, kYellowSword)
+        .OnInstance(side, endsSkill ? Wait([this] { Play(skill2_3); }) : BossWait{});
 }
 
 void B1_PlayAnimation::TakeAim() {
@@ -153,9 +146,8 @@ void B1_PlayAnimation::TakeAim() {
 void B1_PlayAnimation::ThrowBall() {
     PlaySound(AudioType::b1_skill32);
     const Vec2 from = shootPoint_->Position();
-    auto& ball = EnemyObjPooler::ins->GetObject<B1_MagicBall>(EnemyObjType::B1_MagicBall, from);
-    ball.SetCaster(*enemyInfor, DamageFactor(kMagicBall));
-    ball.OnInstance(*this, Normalized(targetPosition - from));
+    Launch<B1_MagicBall>(EnemyObjType::B1_MagicBall, from, kMagicBall)
+        .OnInstance(*this, Normalized(targetPosition - from));
 }
 
 void B1_PlayAnimation::MoveToTarget(float x) {

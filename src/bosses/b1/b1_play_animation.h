@@ -15,20 +15,18 @@ public:
     void PlayNormalAttack() override;
     void PlaySkillAnim(int i) override;
 
-    /// The yellow sword's flight is over: the boss lets go of its pose.
-    void PlaySkill2_3();
     /// The orb has burst at `x`: the boss, unless it is busy, dashes there and swings.
     void MoveToTarget(float x);
 
 protected:
-    void OnSkillEvent(const std::string& animation, const std::string& event) override;
-    void OnComplete(TrackEntry& entry) override;
+    void OnSkillComplete(const std::string& animation) override;
     void Interrupt() override;
 
 private:
     Routine CallSwords();
     Routine SendYellowSwords();
     void SendYellowSword(float side, bool endsSkill);
+    void Swing(EnemyAttack& box, AudioType sound);
     void TakeAim();
     void ThrowBall();
 

@@ -58,13 +58,13 @@ B1_YellowSword::B1_YellowSword() {
     object.Add<Effect>("bosses/b1/b1#yellow_sword");
 }
 
-void B1_YellowSword::OnInstance(float direction, Ref<B1_PlayAnimation> waiting) {
+void B1_YellowSword::OnInstance(float direction, BossWait waiting) {
     object.SetScaleX(direction);
     const auto fly = [=, this, from = object.Position().x](float t) {
         object.SetX(from + direction * t * (kYellowBaseSpeed + kYellowAddSpeed * t / 2));
     };
     TweenValue(0.f, kYellowSeconds, kYellowSeconds, fly).SetEase(Ease::Linear).OnComplete([this, waiting] {
-        if (waiting) waiting->PlaySkill2_3();
+        waiting.Done();
         object.Hide();
     });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/enemy/enemy_projectile.h"
+#include "bosses/boss_wait.h"
 
 namespace ember {
 
-class B1_PlayAnimation;
 class Effect;
 
 /// The seal on the ground that announces one falling sword. It has no trigger, and only carries the sword's damage.
@@ -35,8 +35,8 @@ class B1_YellowSword final : public EnemyHazard {
 public:
     B1_YellowSword();
 
-    /// Flies toward that side. At the end of its flight it releases `waiting`, if that is a boss.
-    void OnInstance(float direction, Ref<B1_PlayAnimation> waiting);
+    /// Flies toward that side. At the end of its flight it tells whoever waits on it.
+    void OnInstance(float direction, BossWait waiting);
 
 protected:
     void OnHitHero(IHealth& victim) override;

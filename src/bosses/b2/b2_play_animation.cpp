@@ -71,6 +71,13 @@ B2_PlayAnimation::B2_PlayAnimation() : skill4Count_(IsBossMode() ? kMoreInFirstB
                              {"slam", "floor", 0.16f},
                              {"touchdown", "floor", 0.2f},
                              {"meltdown", "hull", 0.22f}});
+
+    When(attack, "attack", [this] {
+        PlaySound(AudioType::b2_atk);
+        OnInstanceBullet(false);
+    });
+    When(skill3, "attack", [this] { action.StartRoutine(CallBullet()); });
+    When(skill4, "call", [this] { OnInstanceRear(); });
 }
 
 void B2_PlayAnimation::Update() {
@@ -81,36 +88,17 @@ void B2_PlayAnimation::Update() {
 void B2_PlayAnimation::PlaySkillAnim(int i) {
     hasRepeated_ = false;
     bossModeSkill1Count_ = IsBossMode() ? 1 : 0;
-    isStartOnPlaySkill_ = i == kCrusher;
     if (i == kJumpSlam) PlaySkill1();
     if (i == kVolley) PlaySkill3();
     if (i == kCrusher) PlaySkill4();
 }
 
-void B2_PlayAnimation::OnSkillEvent(const std::string& animation, const std::string& /*event*/) {
-    if (animation == skill3) {
-        action.StartRoutine(CallBullet());
-    } else if (animation == skill4) {
-        OnInstanceRear();
-    } else {
-        PlaySound(AudioType::b2_atk);
-        OnInstanceBullet(false);
-    }
-}
-
-void B2_PlayAnimation::OnComplete(TrackEntry& entry) {
-    const std::string& name = entry.Name();
-    if (name == skill1_1) return SlamBesideHero();
-    if (name == skill1_2) return AnnounceLanding();
-    if (name == skill2) return OnLanded();
-    if (name == skill3) return TakeRepeat() ? PlaySkill3() : PlayIdle();
-    if (name == skill4) return OnCrusherCalled();
-    BossPlayAnimation::OnComplete(entry);
-}
-
-void B2_PlayAnimation::Interrupt() {
-    BossPlayAnimation::Interrupt();
-    isStartOnPlaySkill_ = false;
+void B2_PlayAnimation::OnSkillComplete(const std::string& animation) {
+    if (animation == skill1_1) return SlamBesideHero();
+    if (animation == skill1_2) return AnnounceLanding();
+    if (animation == skill2 && (bossModeSkill1Count_-- > 0 || TakeRepeat())) return PlaySkill1();
+    if (animation == skill3 && TakeRepeat()) return PlaySkill3();
+    if (animation == skill4) return OnCrusherCalled();
 }
 
 bool B2_PlayAnimation::TakeRepeat() {
@@ -136,15 +124,15 @@ void B2_PlayAnimation::AnnounceLanding() {
     const Vec2 spot{HeroX() + Rng().Range(-kLandingScatter, kLandingScatter), Resolution::Ins->groundY};
     object.SetX(spot.x);
     EnemyObjPooler::ins->GetObject(EnemyObjType::B2_Warning, spot);
-    action.DelayedCall(kLandingDelay, [this, spot] {
+    // Up in the air, out of sight, until it falls on the mark.
+    const BossWait landing = Wait([this, spot] {
         PlaySound(AudioType::b2_skill2);
         Play(skill2, IsBossMode() ? kLandingPaceInBossMode : 1);
         EnemyObjPooler::ins->GetObject(EnemyObjType::B2_Skill2Collision, spot);
         at2_->SetDamage(SkillDamage(kLanding));
     });
+    action.DelayedCall(kLandingDelay, [landing] { landing.Done(); });
 }
-
-void B2_PlayAnimation::OnLanded() { bossModeSkill1Count_-- > 0 || TakeRepeat() ? PlaySkill1() : PlayIdle(); }
 
 void B2_PlayAnimation::PlaySkill3() {
     PlaySound(AudioType::b2_skill3);
@@ -167,8 +155,7 @@ void B2_PlayAnimation::OnInstanceBullet(bool isSkill) {
     const Vec2 from = shootPoint_->Position();
     const Vec2 target{HeroX(), Resolution::Ins->groundY + Rng().Range(kLowestAim, kHighestAim)};
     const EnemyObjType key = isSkill ? EnemyObjType::B2_Bullet : EnemyObjType::B2_NormalBullet;
-    auto& shot = EnemyObjPooler::ins->GetObject<B2_Bullet>(key, from);
-    shot.SetCaster(*enemyInfor, isSkill ? DamageFactor(kVolley) : 1);
+    auto& shot = Launch<B2_Bullet>(key, from, isSkill ? kVolley : BossAI::kNormalAttack);
     shot.Fly(Normalized(target - from) * shot.speed);
 }
 
@@ -183,20 +170,17 @@ void B2_PlayAnimation::PlaySkill4() {
 void B2_PlayAnimation::OnInstanceRear() {
     PlaySound(AudioType::b2_skill4);
     EnemyObjPooler::ins->GetObject<B2_Rear>(EnemyObjType::B2_Rear, {crusherX_, object.Position().y})
-        .OnInstance(SkillDamage(kCrusher), skill4Count_ > 0 ? this : nullptr);
+        .OnInstance(SkillDamage(kCrusher), skill4Count_ > 0 ? Wait([this] {
+                        --skill4Count_;
+                        PlaySkill4();
+                    })
+                                                            : BossWait{});
 }
 
+/// It idles between the crushers of a cast, waiting on the last to be hauled up.
 void B2_PlayAnimation::OnCrusherCalled() {
     PlayIdle();
-    if (skill4Count_ > 0) return SetUsingSkill(true);
-    isStartOnPlaySkill_ = false;
-    skill4Count_ = IsBossMode() ? kMoreInBossMode : kMoreCrushers;
-}
-
-void B2_PlayAnimation::PlayDoubleSkill4() {
-    if (!isStartOnPlaySkill_) return;
-    --skill4Count_;
-    PlaySkill4();
+    if (!IsWaiting()) skill4Count_ = IsBossMode() ? kMoreInBossMode : kMoreCrushers;
 }
 
 void RegisterB2() {

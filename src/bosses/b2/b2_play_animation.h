@@ -14,21 +14,16 @@ public:
     B2_PlayAnimation();
 
     void PlaySkillAnim(int i) override;
-    /// A crusher has done its work: calls the next of the cast.
-    void PlayDoubleSkill4();
 
     void Update() override;
 
 protected:
-    void OnSkillEvent(const std::string& animation, const std::string& event) override;
-    void OnComplete(TrackEntry& entry) override;
-    void Interrupt() override;
+    void OnSkillComplete(const std::string& animation) override;
 
 private:
     void PlaySkill1();
     void SlamBesideHero();
     void AnnounceLanding();
-    void OnLanded();
     void PlaySkill3();
     Routine CallBullet();
     void OnInstanceBullet(bool isSkill);
@@ -43,7 +38,6 @@ private:
     bool hasRepeated_ = false;
     int bossModeSkill1Count_ = 0;  // Leaps still due.
     int skill4Count_;              // Crushers still to follow.
-    bool isStartOnPlaySkill_ = false;
     float crusherX_ = 0;
 };
 

@@ -25,7 +25,7 @@ B2_Rear::B2_Rear() {
     sparks_->Add<Effect>("bosses/b2/b2#grind");
 }
 
-void B2_Rear::OnInstance(float damage, Ref<B2_PlayAnimation> waiting) {
+void B2_Rear::OnInstance(float damage, BossWait waiting) {
     at_->SetDamage(damage, DamageState::ThrownAway, kThrowSeconds);
     DelayedCall(kThrowWindow, [this, damage] { at_->SetDamage(damage); });
     sparks_->Hide();
@@ -36,9 +36,7 @@ void B2_Rear::OnInstance(float damage, Ref<B2_PlayAnimation> waiting) {
         sparks_->Show();
         Camera::main->Shake(kShake);
     };
-    drop.onComplete = [waiting](TrackEntry&) {
-        if (waiting) waiting->PlayDoubleSkill4();
-    };
+    drop.onComplete = [waiting](TrackEntry&) { waiting.Done(); };
     // On game time, or a pause would hide it before its animation has released the boss.
     Invoke(kLifeSeconds, [this] { object.Hide(); });
 }

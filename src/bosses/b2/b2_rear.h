@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/enemy/enemy_attack.h"
+#include "bosses/boss_wait.h"
 
 namespace ember {
 
-class B2_PlayAnimation;
 class Skeleton;
 
 /// A toothed wheel that drops on a chain and grinds the ground. Its fall throws a hero; the grinding only hurts. It is
@@ -13,8 +13,8 @@ class B2_Rear final : public Component {
 public:
     B2_Rear();
 
-    /// When it has been hauled up again, `waiting`, if that is a boss, calls the next.
-    void OnInstance(float damage, Ref<B2_PlayAnimation> waiting);
+    /// Tells whoever waits on it once it has been hauled up again.
+    void OnInstance(float damage, BossWait waiting);
 
 private:
     Ref<Skeleton> skeleAnim_;

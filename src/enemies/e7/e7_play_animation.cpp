@@ -12,6 +12,7 @@ namespace {
 constexpr int kRocketeer = 0;
 constexpr std::string_view kMixIdle = "mix_Idle", kMixClose = "mix_Close";
 constexpr float kArmorShare = 0.9f, kTimeOpenArmor = 3;
+constexpr std::string_view kArmor = "armor";
 
 constexpr int kArrows = 4;
 constexpr float kArrowInterval = 0.05f;
@@ -45,7 +46,7 @@ void E7_PlayAnimation::Update() {
 
 void E7_PlayAnimation::OnAttackEvent(std::string_view event) {
     if (event != EventNames::ATK) return;
-    entity->decreaseDamage = 0;
+    entity->decreaseDamage.Clear(kArmor);
     Sound("bow_shot");
     action.StartRoutine(NormalAttack());
 }
@@ -111,7 +112,7 @@ void E7_PlayAnimation::OnComplete(TrackEntry& entry) {
 
 void E7_PlayAnimation::SetArmorOpen(bool isOpen) {
     isOpenArmor = isOpen;
-    entity->decreaseDamage = isOpen ? 0 : kArmorShare;
+    entity->decreaseDamage.Set(kArmor, isOpen ? 0 : kArmorShare);
 }
 
 void E7_PlayAnimation::OpenArmor() {

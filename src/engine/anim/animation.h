@@ -59,6 +59,7 @@ struct Animation {
     float duration = 0;
     float blend = 0;  ///< Seconds over which the pose shown before it melts away.
     bool movesBones = false;
+    bool isInherited = false;  ///< Written only by the files that its rig extends.
     std::vector<Curve> curves;
     std::vector<TimedEvent> events;  ///< In order of time.
     std::vector<BoxWindow> boxes;

@@ -26,6 +26,27 @@ constexpr float kGreatArrowTail = 1.5f;  // It starts with its tail this far beh
 
 Ashe_PlayAnimation::Ashe_PlayAnimation() {
     attackSounds = {AudioType::Ashe_AT1, AudioType::Ashe_AT2, AudioType::Ashe_AT3};
+
+    for (int hit = 1; hit <= 3; ++hit) {
+        When(hit == 1 ? attack1 : hit == 2 ? attack2 : attack3, EventNames::ATTACK, [this, hit] { ShootCombo(hit); });
+    }
+    When(kVolley, EventNames::MOVE, [this] { LeapOrDive(); });
+    When(kVolley, EventNames::MOVE_END, [this] {
+        if (moveWCount_ == 1) rb->SetGravityScale(0);
+    });
+    When(kVolley, EventNames::ATTACK, [this] {
+        skill2Coroutine_.Stop();
+        skill2Coroutine_ = lastingTimers.StartRoutine(ShootVolleys());
+    });
+    When(kBird, EventNames::ATTACK, [this] {
+        AudioManager::instance->PlayAudio(AudioType::Ashe_Skill31);
+        Cast(PlayerCompositeType::Ashe_BuleBird, *playerInfor, normalPoint->Position(), normalPoint->LocalRotation());
+    });
+    When(kGreatArrow, EventNames::ATTACK, [this] {
+        AudioManager::instance->PlayAudio(AudioType::Ashe_skill4);
+        Ashe_Missle::ShootGreatArrow(*playerInfor,
+                                     normalPoint->Position() - Vec2{kGreatArrowTail * entity->Facing(), 0});
+    });
 }
 
 void Ashe_PlayAnimation::PlaySkill1() {
@@ -34,7 +55,7 @@ void Ashe_PlayAnimation::PlaySkill1() {
     frost->Show();
     ShowKitEffect("rime", object.Position());
     qTimer_.Kill();
-    qTimer_ = Invoke(timeOnQ, [this] { EndQ(); });
+    qTimer_ = lastingTimers.Invoke(timeOnQ, [this] { EndQ(); });
 }
 
 void Ashe_PlayAnimation::EndQ() {
@@ -52,26 +73,6 @@ void Ashe_PlayAnimation::PlaySkill2() {
 void Ashe_PlayAnimation::PlaySkill3() { Play(kBird); }
 
 void Ashe_PlayAnimation::PlaySkill4() { Play(kGreatArrow, kGreatArrowTimeScale); }
-
-void Ashe_PlayAnimation::OnAnimationEvent(std::string_view animation, std::string_view event) {
-    if (animation == kVolley && event == EventNames::MOVE) LeapOrDive();
-    if (animation == kVolley && event == EventNames::MOVE_END && moveWCount_ == 1) rb->SetGravityScale(0);
-    if (event != EventNames::ATTACK) return;
-
-    const Vec2 bow = normalPoint->Position();
-    if (const int hit = ComboHit(animation); hit > 0) {
-        ShootCombo(hit);
-    } else if (animation == kVolley) {
-        skill2Coroutine_.Stop();
-        skill2Coroutine_ = StartRoutine(ShootVolleys());
-    } else if (animation == kBird) {
-        AudioManager::instance->PlayAudio(AudioType::Ashe_Skill31);
-        Cast(PlayerCompositeType::Ashe_BuleBird, *playerInfor, bow, normalPoint->LocalRotation());
-    } else if (animation == kGreatArrow) {
-        AudioManager::instance->PlayAudio(AudioType::Ashe_skill4);
-        Ashe_Missle::ShootGreatArrow(*playerInfor, bow - Vec2{kGreatArrowTail * entity->Facing(), 0});
-    }
-}
 
 std::optional<float> Ashe_PlayAnimation::PushSpeed(std::string_view animation) const {
     return animation == kVolley ? std::nullopt : PlayerPlayAnimation::PushSpeed(animation);
@@ -112,16 +113,6 @@ Routine Ashe_PlayAnimation::ShootVolleys() {
         ShowKitEffect("volley", bow).SetRotation(aim * entity->Facing());
         co_await Seconds{kVolleyInterval};
     }
-}
-
-void Ashe_PlayAnimation::EndLastingSkills() {
-    EndQ();
-    skill2Coroutine_.Stop();
-}
-
-void Ashe_PlayAnimation::PlayDie() {
-    PlayerPlayAnimation::PlayDie();
-    EndLastingSkills();
 }
 
 }  // namespace ember

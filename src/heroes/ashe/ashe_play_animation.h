@@ -19,20 +19,17 @@ public:
     void PlaySkill2() override;
     void PlaySkill3() override;
     void PlaySkill4() override;
-    void PlayDie() override;
 
 private:
-    void OnAnimationEvent(std::string_view animation, std::string_view event) override;
     std::optional<float> PushSpeed(std::string_view animation) const override;
-    void OnLeave() override { EndLastingSkills(); }
+    void EndLasting() override { EndQ(); }
 
     void ShootCombo(int hit);
     void LeapOrDive();
     Routine ShootVolleys();
     void EndQ();
-    void EndLastingSkills();
 
-    // Q and the volleys outlast a stun, so they are not on `skillTimers`.
+    // Q and the volleys outlast a stun, so they are on `lastingTimers`.
     Tween qTimer_;
     RoutineHandle skill2Coroutine_;
     bool isUsingQ_ = false;

@@ -1,6 +1,5 @@
 #include "battle/hero/hero_builder.h"
 #include "heroes/leona/leona_attack.h"
-#include "heroes/leona/leona_get_input.h"
 #include "heroes/leona/leona_play_animation.h"
 
 namespace ember {
@@ -15,7 +14,7 @@ constexpr float kPillarDelay = 0.3f;  // Until the light reaches the ground in i
 constexpr float kPillarStunSeconds = 3;
 
 void BuildLeona(Object& object) {
-    auto& leo = BuildHero<Leona_PlayAnimation, Leona_GetInput>(object, HeroType::Lena, EffectType::Leona_Impact);
+    auto& leo = BuildHero<Leona_PlayAnimation>(object, HeroType::Lena, EffectType::Leona_Impact);
     object.Get<Player>().status.moveOnSkill = kDashSpeed;
     leo.shootPoint = object.Get<Skeleton>().AddPoint("shootPoint");
     AddHitBox<Leona_Attack>(object, "at12Box", AttackType::A);

@@ -25,6 +25,22 @@ Leona_PlayAnimation::Leona_PlayAnimation() {
     selfTimedSkills = {Skill::Q, Skill::E};
     jumpTimeScale = 2;
     hasJumpDust = false;
+    breakOffs = {{{Skill::Q, Skill::E}, [this] { return isOnSkill2; }, [this] { OnSkill2Change(); }}};
+
+    When(attack3, EventNames::ATTACK, [this] { skill3Box->type = AttackType::A; });
+    When(kShieldDash, EventNames::ATTACK, [] { AudioManager::instance->PlayAudio(AudioType::leo_skill1); });
+    When(kStab, EventNames::ATTACK, [this] {
+        skill3Box->type = AttackType::E;
+        AudioManager::instance->PlayAudio(AudioType::leo_skill3);
+    });
+    When(kStab, EventNames::CALL, [this] {
+        isUsingSkill3_3_ = true;
+        Play(kDrawBack);
+    });
+    When(kSunStrike, EventNames::CALL, [this] {
+        AudioManager::instance->PlayAudio(AudioType::leo_skill4);
+        Cast(PlayerCompositeType::Leona_Ult, *playerInfor, object.Position());
+    });
 }
 
 void Leona_PlayAnimation::PlaySkill1() {
@@ -60,9 +76,9 @@ void Leona_PlayAnimation::OnSkill2Change() {
 
 /// Holds the guard for `timeW` seconds, then releases the blast.
 Routine Leona_PlayAnimation::CountDownW() {
-    entity->decreaseDamage = kGuardReduction;
+    entity->decreaseDamage.Set(kGuard, kGuardReduction);
     co_await Seconds{timeW};
-    entity->decreaseDamage = 0;
+    entity->decreaseDamage.Clear(kGuard);
 
     // A blast in mid-air or mid-dash would go to waste, so it waits for the end of the move.
     isBoomSkill2_ = isUsingSkill3_3_ || !GetStatus().isGrounded;
@@ -75,27 +91,6 @@ void Leona_PlayAnimation::PlayBlast() {
     PlayOn(GetStatus().isUsingSkill ? subTrack : mainTrack, kBlast, false, speed);
     AudioManager::instance->PlayAudio(AudioType::leo_skill21);
     Cast(PlayerCompositeType::Leona_Exp, *playerInfor, shootPoint->Position());
-}
-
-void Leona_PlayAnimation::OnAnimationEvent(std::string_view animation, std::string_view event) {
-    if (event == EventNames::ATTACK) {
-        if (animation == attack3) {
-            skill3Box->type = AttackType::A;
-        } else if (animation == kShieldDash) {
-            AudioManager::instance->PlayAudio(AudioType::leo_skill1);
-        } else if (animation == kStab) {
-            skill3Box->type = AttackType::E;
-            AudioManager::instance->PlayAudio(AudioType::leo_skill3);
-        }
-    } else if (event == EventNames::CALL) {
-        if (animation == kStab) {
-            isUsingSkill3_3_ = true;
-            Play(kDrawBack);
-        } else if (animation == kSunStrike) {
-            AudioManager::instance->PlayAudio(AudioType::leo_skill4);
-            Cast(PlayerCompositeType::Leona_Ult, *playerInfor, object.Position());
-        }
-    }
 }
 
 void Leona_PlayAnimation::OnCompleteskill(std::string_view animation) {
@@ -118,7 +113,7 @@ void Leona_PlayAnimation::OnCompleteskill(std::string_view animation) {
 }
 
 void Leona_PlayAnimation::CancelSkill() {
-    entity->decreaseDamage = 0;
+    entity->decreaseDamage.Clear(kGuard);
     isOnSkill2 = isUsingSkill3_3_ = isBoomSkill2_ = false;
     skeleAnim->afterImage = false;
 }

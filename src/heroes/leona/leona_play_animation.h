@@ -14,7 +14,6 @@ public:
 
     Ref<Object> shootPoint;       ///< The centre of the blast.
     Ref<PlayerAttack> skill3Box;  ///< Serves both E and the combo's last hit.
-    bool isOnSkill2 = false;      ///< W's opening is playing, and Q or E may cut it short.
 
     Leona_PlayAnimation();
 
@@ -24,11 +23,9 @@ public:
     void PlaySkill4() override;
     void PlayIdle() override;
 
+private:
     /// Ends W's opening: the guard is up, and she is free to act under it.
     void OnSkill2Change();
-
-private:
-    void OnAnimationEvent(std::string_view animation, std::string_view event) override;
     void OnCompleteskill(std::string_view animation) override;
     void CancelSkill() override;
 
@@ -36,6 +33,7 @@ private:
     void PlayBlast();
 
     RoutineHandle wCoroutine_;
+    bool isOnSkill2 = false;        // W's opening is playing, and Q or E may break it off.
     bool isUsingSkill3_3_ = false;  // E is past its first step.
     bool isBoomSkill2_ = false;     // The blast is waiting for her next free moment.
 };

@@ -35,13 +35,25 @@ Yi_PlayAnimation::Yi_PlayAnimation() {
     };
     for (const auto& shared : {idleAnim, moveName, jump1, jump2, jump3, attack1, attack2, attack3}) addTwin(shared);
     for (const auto skill : {kDashStrike, kSitDown, kMeditate, kStandUp, kFlurry}) addTwin(skill);
+
+    secondCasts = {{Skill::W, [this] { return isOnW; }, [this] { TurnOffW(); }}};
+    breakOffs = {{{Skill::Q, Skill::E}, [this] { return isOnW; }, [this] { TurnOffW(); }}};
+
+    When(kDashStrike, EventNames::ATTACK, [this] { CutAllInReach(); });
+    When(kFlurry, EventNames::ATTACK, [this] {
+        box->type = AttackType::E;
+        AudioManager::instance->PlayAudio(AudioType::yi_skill3);
+    });
+    for (const auto& hit : {attack1, attack2, attack3})
+        When(hit, EventNames::ATTACK, [this] { box->type = AttackType::A; });
 }
 
 // Q
 
 void Yi_PlayAnimation::PlaySkill1() {
     if (!TryDashSkill(Skill::Q)) return;
-    GetStatus().isImmortal = skeleAnim->afterImage = true;
+    GetStatus().isImmortal.Set(kDashStrike);
+    skeleAnim->afterImage = true;
     ClearSubTrackAnimation();
     Play(kDashStrike);
     AudioManager::instance->PlayAudio(AudioType::yi_skill1);
@@ -68,7 +80,7 @@ void Yi_PlayAnimation::PlaySkill2() {
 Routine Yi_PlayAnimation::CountDownW() {
     Loop(kMeditate);
     calm->Show();
-    entity->decreaseDamage = kMeditationReduction;
+    entity->decreaseDamage.Set(kMeditate, kMeditationReduction);
     AudioManager::instance->PlayAudio(AudioType::yi_skill2);
 
     const float heal = kHealShare * GetStatus().maxHealth;
@@ -89,7 +101,7 @@ void Yi_PlayAnimation::TurnOffW() {
 void Yi_PlayAnimation::EndMeditation() {
     // One that is cut before it can be broken off costs no cool-down.
     if (std::exchange(isOnW, false)) CountDownSkill::Ins->SetUseSkill(Skill::W);
-    entity->decreaseDamage = 0;
+    entity->decreaseDamage.Clear(kMeditate);
     cdW_.Stop();
     calm->Hide();
     AudioManager::instance->StopAudio(AudioType::yi_skill2);
@@ -109,7 +121,7 @@ void Yi_PlayAnimation::PlaySkill4() {
     isUlt_ = useTwins = true;
     embers->Show();
     ultTween_.Kill();
-    ultTween_ = DelayedCall(timeInUlt, [this] { EndTrance(); });
+    ultTween_ = lastingTimers.DelayedCall(timeInUlt, [this] { EndTrance(); });
 }
 
 void Yi_PlayAnimation::EndTrance() {
@@ -128,21 +140,9 @@ void Yi_PlayAnimation::OnAnimationStart(std::string_view animation) {
     if (isUlt_ && isAtEase && !skeleAnim->Current(subTrack)) PlayOn(subTrack, kTranceOverlay, true, speed);
 }
 
-void Yi_PlayAnimation::OnAnimationEvent(std::string_view animation, std::string_view event) {
-    if (event != EventNames::ATTACK) return;
-    if (animation == kDashStrike) {
-        CutAllInReach();
-    } else if (animation == kFlurry) {
-        box->type = AttackType::E;
-        AudioManager::instance->PlayAudio(AudioType::yi_skill3);
-    } else {
-        box->type = AttackType::A;
-    }
-}
-
 void Yi_PlayAnimation::OnCompleteskill(std::string_view animation) {
     if (animation == kDashStrike) {
-        GetStatus().isImmortal = skeleAnim->afterImage = false;
+        EndDashStrike();
     } else if (animation == kSitDown) {
         cdW_ = skillTimers.StartRoutine(CountDownW());
     } else if (animation == kStandUp) {
@@ -158,14 +158,18 @@ void Yi_PlayAnimation::OnCompleteNormalAttack(std::string_view animation) {
     useTwins = isUlt_;
 }
 
+void Yi_PlayAnimation::EndDashStrike() {
+    GetStatus().isImmortal.Clear(kDashStrike);
+    skeleAnim->afterImage = false;
+}
+
 void Yi_PlayAnimation::CancelSkill() {
-    GetStatus().isImmortal = skeleAnim->afterImage = false;
+    EndDashStrike();
     EndMeditation();
 }
 
-void Yi_PlayAnimation::PlayDie() {
-    PlayerPlayAnimation::PlayDie();
-    ultTween_.Complete();
+void Yi_PlayAnimation::EndLasting() {
+    if (isUlt_) EndTrance();
 }
 
 }  // namespace ember

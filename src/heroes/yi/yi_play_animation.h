@@ -23,19 +23,19 @@ public:
     void PlaySkill2() override;
     void PlaySkill3() override;
     void PlaySkill4() override;
-    void PlayDie() override;
 
     /// Breaks the meditation off, starts its cool-down and stands him up.
     void TurnOffW();
 
 private:
     void OnAnimationStart(std::string_view animation) override;
-    void OnAnimationEvent(std::string_view animation, std::string_view event) override;
     void OnCompleteskill(std::string_view animation) override;
     void OnCompleteNormalAttack(std::string_view animation) override;
     void CancelSkill() override;
+    void EndLasting() override;
 
     void CutAllInReach();
+    void EndDashStrike();
     Routine CountDownW();
     void EndMeditation();
     void EndTrance();

@@ -9,7 +9,7 @@ using HeroDamage = HeroTest;
 TEST_F(HeroDamage, AHitIsReducedThenMeetsTheShieldWholeOrNotAtAll) {
     EnterArena();
     Status& status = Hero().status;
-    Hero().decreaseDamage = 0.25f;
+    Hero().decreaseDamage.Set("test", 0.25f);
 
     status.shieldHP = 80;
     Hit(100);
@@ -17,7 +17,7 @@ TEST_F(HeroDamage, AHitIsReducedThenMeetsTheShieldWholeOrNotAtAll) {
     Hit(100);
     EXPECT_EQ(std::pair(status.shieldHP, DamageTaken(Hero())), std::pair(0.f, 75.f));
 
-    status.isImmortal = true;
+    status.isImmortal.Set("test");
     Hit(100, DamageState::Stun, 1);
     EXPECT_EQ(DamageTaken(Hero()), 75);
     EXPECT_FALSE(status.isStun);
@@ -44,6 +44,30 @@ TEST_F(HeroDamage, OverlappingBuffsEachRemoveTheirOwnShare) {
     game.Wait(1);
     EXPECT_EQ(status.damage, damage);
     EXPECT_EQ(status.moveSpeed, speed);
+}
+
+TEST_F(HeroDamage, OverlappingGuardsEachTakeBackOnlyTheirOwn) {
+    EnterArena();
+    Player& hero = Hero();
+    hero.decreaseDamage.Set("guard", 0.5f);
+    hero.decreaseDamage.Set("meditation", 0.5f);
+    hero.status.isImmortal.Set("dash");
+    hero.status.isImmortal.Set("blink");
+    hero.status.isImmortal.Set("blink");
+
+    hero.status.isImmortal.Clear("dash");
+    Hit(100);
+    EXPECT_EQ(DamageTaken(hero), 0) << "one immunity ended the other";
+    hero.status.isImmortal.Clear("blink");
+    Hit(100);
+    EXPECT_EQ(DamageTaken(hero), 25);
+
+    hero.decreaseDamage.Clear("guard");
+    Hit(100);
+    EXPECT_EQ(DamageTaken(hero), 75);
+    hero.decreaseDamage.Clear("meditation");
+    Hit(100);
+    EXPECT_EQ(DamageTaken(hero), 175);
 }
 
 TEST_F(HeroDamage, AStunLastsFromItsLatestStartAndCutsTheCombo) {

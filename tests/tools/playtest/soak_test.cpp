@@ -30,7 +30,7 @@ TEST_F(SoakAlarms, AFightThatHangsIsNoticed) {
     const std::pair<const char*, Action> faults[] = {
         {"the time scale", [] { SetTimeScale(0.2f); }},
         {"the hero takes no input", [] { Hero().input->SetEnabled(false); }},
-        {"an enemy cannot be hurt", [] { Dummy(3).status.isImmortal = true; }},
+        {"an enemy cannot be hurt", [] { Dummy(3).status.isImmortal.Set("test"); }},
         {"no enemy comes", [] { EnemyManager::ins->HideAllEnemy(); }},
         {"shows no result", [] { ASSERT_TRUE(Fight::ins->Decide(Outcome::Win)); }},
     };

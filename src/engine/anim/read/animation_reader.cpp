@@ -194,8 +194,10 @@ private:
 
 void ReadAnimations(const RigSource& source, PoseBook& poses, Rig& rig) {
     const std::vector<Layered> all = source.Section("animations");
+    const std::optional<Json> own = source.Last().Find("animations");
     for (const Layered& written : all) {
-        rig.animations.push_back(AnimationReader(Flatten(written, all), poses, rig).Read());
+        Animation& animation = rig.animations.emplace_back(AnimationReader(Flatten(written, all), poses, rig).Read());
+        animation.isInherited = !own || !own->Find(written.name);
     }
 }
 
