@@ -2,6 +2,7 @@
 
 #include "battle/enemy/boss.h"
 #include "battle/enemy/enemy_template.h"
+#include "core/pools/pool_key_types.h"
 #include "core/pools/templates.h"
 
 namespace ember {

@@ -6,6 +6,7 @@
 #include "battle/enemy/enemy_ai.h"
 #include "battle/fighter/fight.h"
 #include "bosses/boss_ai.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
 #include "engine/render/camera.h"

@@ -7,6 +7,7 @@
 #include "battle/enemy/enemy_play_animation.h"
 #include "battle/fighter/event_answers.h"
 #include "bosses/boss_wait.h"
+#include "core/pools/pool_key_types.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_types.h"
 

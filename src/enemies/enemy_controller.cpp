@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/pools/effect_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/muzzle.h"
 #include "engine/render/effect.h"

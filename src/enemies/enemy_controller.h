@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_ai.h"
 #include "core/events/event_names.h"
+#include "core/pools/pool_key_types.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
 #include "enemies/kit_traits.h"

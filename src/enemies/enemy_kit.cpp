@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/enemy/enemy_template.h"
+#include "core/pools/enemy_type.h"
 #include "core/tables/tables.h"
 
 namespace ember {

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/pools/pool_key_types.h"
 #include "enemies/enemy_controller.h"
 
 namespace ember {

@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <set>
 
-#include "core/pools/pool_keys.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
+#include "core/pools/enemy_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/templates.h"
+#include "core/pools/ui_item_type.h"
 #include "core/tables/tables.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/files.h"

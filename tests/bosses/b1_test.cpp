@@ -1,6 +1,7 @@
 #include "bosses/b1/b1_magic_ball.h"
 #include "bosses/b1/b1_play_animation.h"
 #include "bosses/boss_test.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include "bosses/boss_test.h"
 #include "core/events/event_bus.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
 #include "core/tables/tables.h"
 

@@ -2,7 +2,9 @@
 
 #include "core/events/event_bus.h"
 #include "core/helpers/exist_fx.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
+#include "core/pools/ui_item_type.h"
 #include "engine/base/fatal.h"
 
 namespace ember {

@@ -1,3 +1,5 @@
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/e10/e10_boom.h"
 #include "enemies/e11/e11_spells.h"

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/enemy/enemy_hazard.h"
+#include "core/pools/effect_type.h"
 #include "core/screen/resolution.h"
 #include "core/tables/tables.h"
 #include "enemies/enemy_controller.h"

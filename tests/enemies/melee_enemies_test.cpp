@@ -1,4 +1,6 @@
 #include "battle/enemy/enemy_projectile.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/enemy_controller.h"
 #include "support/game_test.h"

@@ -1,3 +1,5 @@
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/e13/e13_spells.h"
 #include "enemies/e17/e17_shots.h"

@@ -1,5 +1,6 @@
 #include "battle/enemy/boss.h"
 #include "core/events/event_bus.h"
+#include "core/pools/effect_type.h"
 #include "core/tables/tables.h"
 #include "menu/shell/ui_controller.h"
 #include "modes/boss/boss_ladder.h"

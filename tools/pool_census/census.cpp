@@ -11,6 +11,7 @@
 #include "battle/enemy/enemy_manager.h"
 #include "battle/hero/player.h"
 #include "battle/hero/player_manager.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/item_pool_controller.h"
 #include "core/pools/pool_needs.h"
 #include "core/pools/templates.h"

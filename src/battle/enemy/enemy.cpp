@@ -9,6 +9,8 @@
 #include "battle/fighter/hit_feedback.h"
 #include "battle/hero/player_manager.h"
 #include "core/events/event_bus.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "engine/render/effect.h"
 

@@ -4,6 +4,7 @@
 
 #include "battle/enemy/enemy_marks.h"
 #include "battle/fighter/entity.h"
+#include "core/pools/pool_key_types.h"
 
 namespace ember {
 

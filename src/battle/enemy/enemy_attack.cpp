@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_hazard.h"
 #include "battle/fighter/contacts.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 

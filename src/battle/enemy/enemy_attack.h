@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "battle/fighter/damage_state.h"
-#include "core/pools/pool_keys.h"
+#include "core/pools/pool_key_types.h"
 #include "engine/scene/component.h"
 
 namespace ember {
@@ -12,7 +12,7 @@ namespace ember {
 class EnemyAttack final : public Component {
 public:
     bool isCanAT = false;  ///< Armed.
-    EffectType effectType = EffectType::None;
+    EffectType effectType = kNoEffect;
 
     /// For a blow that breaks the ground: what it leaves there, and at what size.
     std::optional<EnemyObjType> hitType;
@@ -20,7 +20,7 @@ public:
 
     /// Arms it. `type` counts only while the box has no effect of its own; `scalerDirection` is that effect's X scale.
     void SetDamage(float damage, DamageState state = DamageState::None, float time = 0, float directionOrValue = 0,
-                   EffectType type = EffectType::None, float scalerDirection = 1);
+                   EffectType type = kNoEffect, float scalerDirection = 1);
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override { TryHit(other); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/fighter/health.h"
+#include "core/pools/pool_key_types.h"
 #include "engine/physics/collider.h"
 
 namespace ember {
@@ -12,7 +13,7 @@ IHealth* VictimOf(const Collider& collider);
 
 /// One tick of a flame, ray or patch. It opens the victim's half-second get-hit window and skips one whose window is
 /// open, so it may be called every step.
-void AreaHit(IHealth& victim, float damage, EffectType effect = EffectType::None);
+void AreaHit(IHealth& victim, float damage, EffectType effect = kNoEffect);
 
 /// Gives a hazard's object the trigger that meets heroes, turrets and the ground.
 Collider& AddHazardTrigger(Object& object, Shape shape);
@@ -22,7 +23,7 @@ Collider& AddHazardTrigger(Object& object, Shape shape);
 class EnemyHazard : public Component {
 public:
     // What its hits carry.
-    EffectType effect = EffectType::None;
+    EffectType effect = kNoEffect;
     DamageState state = DamageState::None;
     float time = 0;
     float directionOrValue = 0;

@@ -1,6 +1,8 @@
 #include "battle/enemy/enemy_marks.h"
 
 #include "battle/enemy/enemy.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
 
@@ -54,6 +56,8 @@ void EnemyMarks::DeleteImprint() {
     isHasImprint = false;
     p1_.Return();
 }
+
+void EnemyMarks::AddFioraImprint() { AddImprint(PlayerCompositeType::Fiora_DauAn); }
 
 void EnemyMarks::CheckFioraImprint() {
     if (Rng().Chance(kFioraChance) && !isHasImprint) AddFioraImprint();

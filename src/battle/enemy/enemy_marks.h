@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pools/item_pool_controller.h"
-#include "core/pools/pool_keys.h"
+#include "core/pools/pool_key_types.h"
 
 namespace ember {
 
@@ -39,7 +39,7 @@ public:
     /// The third stack bursts for `damage`. The template of `type` has an `IStackedMark`.
     void AddEkkoOrVayneImprint(float damage, PlayerCompositeType type, bool isEkko);
 
-    void AddFioraImprint() { AddImprint(PlayerCompositeType::Fiora_DauAn); }
+    void AddFioraImprint();
     /// Marks one unmarked enemy in five.
     void CheckFioraImprint();
     void AddLeonaImprint();

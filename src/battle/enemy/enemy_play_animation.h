@@ -5,6 +5,7 @@
 #include "battle/enemy/enemy.h"
 #include "battle/enemy/enemy_attack.h"
 #include "battle/fighter/entity_play_animation.h"
+#include "core/pools/pool_key_types.h"
 
 namespace ember {
 
@@ -36,7 +37,7 @@ public:
     void ResetLife() override;
 
     /// A hit-box that follows the rig's box of that name and shows `effect` on whom it hits.
-    EnemyAttack& AddAttackBox(std::string_view box, EffectType effect = EffectType::None);
+    EnemyAttack& AddAttackBox(std::string_view box, EffectType effect = kNoEffect);
 
     void Start() override { PlayStartAnim(); }
     void OnDisable() override { Interrupt(); }

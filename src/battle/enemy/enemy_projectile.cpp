@@ -1,6 +1,7 @@
 #include "battle/enemy/enemy_projectile.h"
 
 #include "battle/fighter/contacts.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/enemy/enemy_hazard.h"
+#include "core/pools/enemy_obj_type.h"
+#include "core/pools/pool_key_types.h"
 #include "engine/physics/body.h"
 
 namespace ember {

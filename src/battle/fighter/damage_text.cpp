@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "battle/fighter/draw_order.h"
-#include "core/pools/pool_keys.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/pool_needs.h"
 #include "core/pools/templates.h"
 #include "core/screen/theme.h"

@@ -3,7 +3,7 @@
 #include "battle/fighter/damage_state.h"
 #include "battle/fighter/grant.h"
 #include "battle/fighter/status.h"
-#include "core/pools/pool_keys.h"
+#include "core/pools/pool_key_types.h"
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 

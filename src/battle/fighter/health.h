@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/fighter/damage_state.h"
-#include "core/pools/pool_keys.h"
+#include "core/pools/pool_key_types.h"
 #include "engine/base/math.h"
 
 namespace ember {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/fighter/damage_text.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
 #include "engine/render/effect.h"

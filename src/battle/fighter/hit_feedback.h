@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/pools/pool_keys.h"
+#include "core/pools/pool_key_types.h"
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 

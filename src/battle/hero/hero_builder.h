@@ -3,6 +3,7 @@
 #include "battle/hero/get_input.h"
 #include "battle/hero/player_play_animation.h"
 #include "battle/hero/skill_object.h"
+#include "core/pools/pool_key_types.h"
 
 namespace ember {
 

@@ -3,6 +3,7 @@
 #include "battle/fighter/entity.h"
 #include "battle/fighter/health.h"
 #include "battle/hero/skill.h"
+#include "core/pools/pool_key_types.h"
 #include "core/tables/hero_tables.h"
 
 namespace ember {
@@ -25,9 +26,9 @@ public:
     Ref<GetInput> input;
     Ref<PlayerPlayAnimation> driver;  ///< `anim`, by its hero type.
 
-    Ref<Object> empowered;                 ///< Worn while the mastery lends its strength.
-    EffectType impact = EffectType::None;  ///< The spark of this hero's hits.
-    bool isCanMoveOnSkill = false;         ///< The running action notes a turn for its end.
+    Ref<Object> empowered;          ///< Worn while the mastery lends its strength.
+    EffectType impact = kNoEffect;  ///< The spark of this hero's hits.
+    bool isCanMoveOnSkill = false;  ///< The running action notes a turn for its end.
 
     /// Starts a life from a record whose stats include level and gear.
     virtual void Config(const BasePlayerData& data);

@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy.h"
 #include "battle/fighter/contacts.h"
+#include "core/pools/effect_type.h"
 
 namespace ember {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/hero/player.h"
+#include "core/pools/pool_key_types.h"
 
 namespace ember {
 
@@ -17,8 +18,8 @@ public:
     bool isCrit = false;
     DamageState state = DamageState::None;
     float time = 0;
-    float direction = 0;                       ///< The effect's distance or share.
-    EffectType effectType = EffectType::None;  ///< `None` shows the hero's own impact.
+    float direction = 0;                ///< The effect's distance or share.
+    EffectType effectType = kNoEffect;  ///< `None` shows the hero's own impact.
 
     /// Arms the next hits.
     void SetDamage(float amount, DamageState effect = DamageState::None, float seconds = 0, float directionOrValue = 0);

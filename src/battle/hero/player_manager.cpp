@@ -8,6 +8,8 @@
 #include "battle/hud/on_play_manager.h"
 #include "core/events/event_bus.h"
 #include "core/helpers/game_helper.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/poolers.h"
 #include "core/save/game_manager.h"
 #include "core/screen/resolution.h"

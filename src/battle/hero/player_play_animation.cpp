@@ -7,6 +7,7 @@
 #include "battle/hero/count_down_skill.h"
 #include "battle/hero/get_input.h"
 #include "core/events/event_names.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
 #include "core/save/game_manager.h"
 #include "core/screen/hero_skins.h"

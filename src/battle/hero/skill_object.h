@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/hero/player_attack.h"
+#include "core/pools/pool_key_types.h"
 #include "core/pools/poolers.h"
 #include "engine/physics/collider.h"
 

@@ -5,6 +5,8 @@
 #include "battle/hero/player.h"
 #include "battle/hero/player_play_animation.h"
 #include "battle/hero/thong_thao_item.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"

@@ -1,6 +1,6 @@
 #include "battle/hero/thong_thao_item.h"
 
-#include "core/pools/pool_keys.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/templates.h"
 #include "core/tables/tables.h"
 #include "engine/anim/skeleton.h"

@@ -2,6 +2,8 @@
 
 #include "battle/hero/player_manager.h"
 #include "bosses/b1/b1_play_animation.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "engine/render/effect.h"

@@ -4,6 +4,8 @@
 #include "bosses/b1/b1_swords.h"
 #include "bosses/boss_kit.h"
 #include "bosses/walking_boss_ai.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,7 @@
 #include "bosses/b1/b1_swords.h"
 
 #include "bosses/b1/b1_play_animation.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "engine/render/effect.h"

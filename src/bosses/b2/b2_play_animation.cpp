@@ -4,6 +4,8 @@
 #include "bosses/b2/b2_rear.h"
 #include "bosses/boss_ai.h"
 #include "bosses/boss_kit.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "engine/render/effect.h"

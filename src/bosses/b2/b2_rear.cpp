@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_hazard.h"
 #include "bosses/b2/b2_play_animation.h"
+#include "core/pools/effect_type.h"
 #include "engine/render/camera.h"
 #include "engine/render/effect.h"
 

@@ -1,6 +1,8 @@
 #include "core/pools/effect_templates.h"
 
-#include "core/pools/pool_keys.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/templates.h"
 #include "engine/base/fatal.h"
 #include "engine/render/effect.h"

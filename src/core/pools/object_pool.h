@@ -29,8 +29,10 @@ private:
     std::vector<Ref<ItemPoolController>> items_;
 };
 
-/// One `ObjectPool` for each value of `Key`, as the singleton `Self`. An object returns by being hidden.
-template <class Self, NamedEnum Key>
+/// One `ObjectPool` for each value of `Key`, as the singleton `Self`. An object returns by being hidden. `Key` may be
+/// declared by name only where the pool is used; where it is made, its values must be known.
+template <class Self, class Key>
+requires std::is_enum_v<Key>
 class Pooler : public Component {
 public:
     static inline Ref<Self> ins;
@@ -58,12 +60,16 @@ public:
     void OnCreate() override { ins = static_cast<Self*>(this); }
 
 protected:
+    /// Only the pool's own source needs to know the values of `Key`: how many there are, and the template of each.
+    using TemplateOf = TemplateKey (*)(Key);
+    Pooler(int keys, TemplateOf templateOf) : pools_(static_cast<size_t>(keys)), templateOf_(templateOf) {}
+
     ObjectPool& PoolOf(Key key) { return pools_[static_cast<size_t>(key)]; }
 
     template <class T>
     T& Take(Key key, const ObjectPool::Placement& placement) {
         Object* reused = PoolOf(key).Reuse(placement);
-        Object& taken = reused ? *reused : PoolOf(key).Grow(key, placement);
+        Object& taken = reused ? *reused : PoolOf(key).Grow(templateOf_(key), placement);
         if constexpr (std::is_same_v<T, Object>) {
             return taken;
         } else {
@@ -72,7 +78,8 @@ protected:
     }
 
 private:
-    std::vector<ObjectPool> pools_ = std::vector<ObjectPool>(EnumCount<Key>());
+    std::vector<ObjectPool> pools_;
+    TemplateOf templateOf_;
 };
 
 }  // namespace ember

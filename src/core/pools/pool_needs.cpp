@@ -4,6 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/poolers.h"
 #include "engine/base/fatal.h"
 #include "engine/base/json.h"

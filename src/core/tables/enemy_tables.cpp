@@ -1,3 +1,4 @@
+#include "core/pools/enemy_type.h"
 #include "core/tables/table_readers.h"
 
 namespace ember {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/pools/pool_keys.h"
+#include "core/pools/pool_key_types.h"
 #include "engine/base/math.h"
 
 namespace ember {

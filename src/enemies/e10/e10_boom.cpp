@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "core/services/audio_manager.h"

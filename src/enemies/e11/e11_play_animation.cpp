@@ -3,6 +3,7 @@
 #include "battle/enemy/far_attack_ai.h"
 #include "battle/fighter/contacts.h"
 #include "battle/fighter/draw_order.h"
+#include "core/pools/enemy_obj_type.h"
 #include "enemies/e11/e11_spells.h"
 #include "enemies/enemy_kit.h"
 #include "engine/physics/queries.h"

@@ -2,6 +2,8 @@
 
 #include "battle/fighter/draw_order.h"
 #include "battle/hero/player.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "engine/render/effect.h"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/enemy/enemy_hazard.h"
+#include "core/pools/effect_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/enemy_kit.h"
 #include "engine/render/effect.h"

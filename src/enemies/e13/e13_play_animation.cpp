@@ -1,5 +1,7 @@
 #include "enemies/e13/e13_play_animation.h"
 
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/e13/e13_spells.h"
 #include "enemies/enemy_kit.h"

@@ -1,6 +1,8 @@
 #include "enemies/e13/e13_spells.h"
 
 #include "battle/fighter/draw_order.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "engine/anim/clip_player.h"

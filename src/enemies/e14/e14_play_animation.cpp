@@ -1,5 +1,7 @@
 #include "enemies/e14/e14_play_animation.h"
 
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/e14/e14_scrythe.h"
 #include "enemies/enemy_kit.h"

@@ -1,5 +1,6 @@
 #include "enemies/e14/e14_scrythe.h"
 
+#include "core/pools/effect_type.h"
 #include "core/screen/resolution.h"
 #include "engine/render/effect.h"
 

@@ -1,6 +1,7 @@
 #include "enemies/e15/e15_play_animation.h"
 
 #include "battle/enemy/far_attack_ai.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/e7/e7_shots.h"
 #include "enemies/enemy_kit.h"

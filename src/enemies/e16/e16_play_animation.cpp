@@ -1,6 +1,8 @@
 #include "enemies/e16/e16_play_animation.h"
 
 #include "battle/enemy/enemy_hazard.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/screen/resolution.h"
 #include "enemies/e16/e16_hook.h"
 #include "enemies/enemy_kit.h"

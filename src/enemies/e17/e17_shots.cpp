@@ -1,6 +1,7 @@
 #include "enemies/e17/e17_shots.h"
 
 #include "core/helpers/game_helper.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "core/tables/data_config.h"

@@ -1,5 +1,6 @@
 #include "enemies/e18/e18_play_animation.h"
 
+#include "core/pools/effect_type.h"
 #include "enemies/enemy_kit.h"
 
 namespace ember {

@@ -1,5 +1,6 @@
 #include "enemies/e2/e2_play_animation.h"
 
+#include "core/pools/effect_type.h"
 #include "enemies/enemy_kit.h"
 
 namespace ember {

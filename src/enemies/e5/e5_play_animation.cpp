@@ -3,6 +3,8 @@
 #include <array>
 
 #include "battle/enemy/enemy_projectile.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "enemies/enemy_kit.h"
 #include "engine/render/effect.h"
 

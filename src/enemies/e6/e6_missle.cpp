@@ -1,5 +1,6 @@
 #include "enemies/e6/e6_missle.h"
 
+#include "core/pools/effect_type.h"
 #include "engine/render/effect.h"
 
 namespace ember {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "enemies/e6/e6_missle.h"
 #include "enemies/enemy_kit.h"
 

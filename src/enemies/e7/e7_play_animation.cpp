@@ -2,6 +2,8 @@
 
 #include "battle/enemy/far_attack_ai.h"
 #include "battle/fighter/health.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/enemy_obj_type.h"
 #include "enemies/e7/e7_shots.h"
 #include "enemies/enemy_kit.h"
 #include "engine/render/effect.h"

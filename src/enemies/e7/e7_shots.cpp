@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy.h"
 #include "core/helpers/game_helper.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/tables/data_config.h"
 #include "engine/render/effect.h"

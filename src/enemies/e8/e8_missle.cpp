@@ -1,5 +1,6 @@
 #include "enemies/e8/e8_missle.h"
 
+#include "core/pools/effect_type.h"
 #include "engine/render/effect.h"
 
 namespace ember {

@@ -1,6 +1,7 @@
 #include "enemies/e8/e8_play_animation.h"
 
 #include "battle/enemy/far_attack_ai.h"
+#include "core/pools/enemy_obj_type.h"
 #include "enemies/e8/e8_missle.h"
 #include "enemies/enemy_kit.h"
 

@@ -1,5 +1,6 @@
 #include "enemies/e9/e9_bullet.h"
 
+#include "core/pools/enemy_obj_type.h"
 #include "engine/render/effect.h"
 
 namespace ember {

@@ -1,6 +1,7 @@
 #include "enemies/e9/e9_play_animation.h"
 
 #include "battle/enemy/far_attack_ai.h"
+#include "core/pools/enemy_obj_type.h"
 #include "enemies/e9/e9_bullet.h"
 #include "enemies/enemy_kit.h"
 

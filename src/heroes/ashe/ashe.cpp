@@ -1,5 +1,7 @@
 #include "battle/fighter/draw_order.h"
 #include "battle/hero/hero_builder.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "engine/render/sprite_renderer.h"
 #include "heroes/ashe/ashe_ice.h"
 #include "heroes/ashe/ashe_missle.h"

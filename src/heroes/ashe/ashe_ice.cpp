@@ -1,6 +1,8 @@
 #include "heroes/ashe/ashe_ice.h"
 
 #include "battle/enemy/enemy.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/services/audio_manager.h"
 #include "heroes/ashe/ashe_missle.h"
 

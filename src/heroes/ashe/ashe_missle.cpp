@@ -1,6 +1,8 @@
 #include "heroes/ashe/ashe_missle.h"
 
 #include "battle/enemy/enemy.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/screen/resolution.h"
 #include "engine/render/sprite_renderer.h"
 

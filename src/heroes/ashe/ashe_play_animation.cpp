@@ -1,6 +1,7 @@
 #include "heroes/ashe/ashe_play_animation.h"
 
 #include "core/events/event_names.h"
+#include "core/pools/player_composite_type.h"
 #include "core/services/audio_manager.h"
 #include "heroes/ashe/ashe_missle.h"
 

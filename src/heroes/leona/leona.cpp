@@ -1,4 +1,6 @@
 #include "battle/hero/hero_builder.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "heroes/leona/leona_attack.h"
 #include "heroes/leona/leona_play_animation.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/hero/skill_object.h"
+#include "core/pools/pool_key_types.h"
 
 namespace ember {
 

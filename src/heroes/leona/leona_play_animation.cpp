@@ -2,6 +2,7 @@
 
 #include "battle/hero/skill_object.h"
 #include "core/events/event_names.h"
+#include "core/pools/player_composite_type.h"
 #include "core/services/audio_manager.h"
 
 namespace ember {

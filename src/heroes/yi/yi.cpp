@@ -1,4 +1,5 @@
 #include "battle/hero/hero_builder.h"
+#include "core/pools/effect_type.h"
 #include "heroes/yi/yi_play_animation.h"
 
 namespace ember {

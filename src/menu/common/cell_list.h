@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/pools/pool_keys.h"
+#include "core/pools/pool_key_types.h"
 #include "core/screen/widgets.h"
 
 namespace ember {

@@ -3,6 +3,7 @@
 #include "core/events/event_bus.h"
 #include "core/pools/poolers.h"
 #include "core/pools/templates.h"
+#include "core/pools/ui_item_type.h"
 #include "core/save/game_manager.h"
 #include "core/tables/data_config.h"
 #include "menu/daily/daily_rules.h"

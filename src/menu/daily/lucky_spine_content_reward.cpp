@@ -1,6 +1,7 @@
 #include "menu/daily/lucky_spine_content_reward.h"
 
 #include "core/pools/poolers.h"
+#include "core/pools/ui_item_type.h"
 #include "core/services/audio_manager.h"
 #include "menu/common/cell_list.h"
 #include "modes/rewards/drop_item_ui.h"

@@ -1,5 +1,6 @@
 #include "menu/gear/gear_ui_controller.h"
 
+#include "core/pools/ui_item_type.h"
 #include "core/save/game_manager.h"
 #include "menu/common/cell_list.h"
 #include "menu/gear/forge_item_controller.h"

@@ -1,5 +1,6 @@
 #include "menu/gear/sell_item_controller.h"
 
+#include "core/pools/ui_item_type.h"
 #include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/data_config.h"

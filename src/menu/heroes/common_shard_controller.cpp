@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/pools/poolers.h"
+#include "core/pools/ui_item_type.h"
 #include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/data_config.h"

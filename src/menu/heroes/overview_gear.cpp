@@ -1,5 +1,6 @@
 // The overview's three gear tabs and the hero's slots.
 
+#include "core/pools/ui_item_type.h"
 #include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/data_config.h"

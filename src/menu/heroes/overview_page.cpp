@@ -1,6 +1,7 @@
 #include "menu/heroes/overview_page.h"
 
 #include "core/pools/templates.h"
+#include "core/pools/ui_item_type.h"
 #include "menu/common/cell_list.h"
 #include "menu/common/shares.h"
 #include "menu/heroes/common_shard_controller.h"

@@ -1,8 +1,8 @@
 #include "menu/store/shop_item_ui.h"
 
 #include "core/helpers/game_helper.h"
-#include "core/pools/pool_keys.h"
 #include "core/pools/templates.h"
+#include "core/pools/ui_item_type.h"
 #include "core/save/game_manager.h"
 #include "core/tables/data_config.h"
 #include "menu/store/goods_art.h"

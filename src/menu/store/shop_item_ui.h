@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "core/pools/ui_item_type.h"
 #include "core/screen/buttons.h"
 #include "menu/common/price.h"
 #include "menu/store/store_tables.h"

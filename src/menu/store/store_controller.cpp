@@ -1,6 +1,7 @@
 #include "menu/store/store_controller.h"
 
 #include "core/pools/poolers.h"
+#include "core/pools/ui_item_type.h"
 #include "core/tables/data_config.h"
 #include "menu/common/shares.h"
 #include "menu/shell/ui_controller.h"

@@ -2,6 +2,7 @@
 
 #include "battle/fighter/health.h"
 #include "battle/fighter/turret_type.h"
+#include "core/pools/pool_key_types.h"
 #include "engine/scene/component.h"
 
 namespace ember {

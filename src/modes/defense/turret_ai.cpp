@@ -1,6 +1,7 @@
 #include "modes/defense/turret_ai.h"
 
 #include "battle/enemy/enemy.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_manager.h"
 #include "modes/defense/turret.h"

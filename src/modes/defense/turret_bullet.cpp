@@ -3,6 +3,8 @@
 #include "battle/enemy/enemy.h"
 #include "battle/fighter/contacts.h"
 #include "battle/fighter/draw_order.h"
+#include "core/pools/effect_type.h"
+#include "core/pools/player_composite_type.h"
 #include "core/pools/poolers.h"
 #include "engine/render/effect.h"
 #include "engine/render/trail_renderer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/pool_key_types.h"
 #include "engine/scene/component.h"
 
 namespace ember {

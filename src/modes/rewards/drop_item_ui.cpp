@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/pools/pool_keys.h"
 #include "core/pools/templates.h"
+#include "core/pools/ui_item_type.h"
 #include "core/screen/widgets.h"
 #include "core/services/audio_manager.h"
 #include "core/tables/tables.h"

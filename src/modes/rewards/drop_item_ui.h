@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/pools/ui_item_type.h"
 #include "core/tables/item_tables.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,7 @@
 #include "modes/rewards/reward_board.h"
 
 #include "core/pools/poolers.h"
+#include "core/pools/ui_item_type.h"
 #include "core/screen/theme.h"
 #include "modes/rewards/drop_item_ui.h"
 

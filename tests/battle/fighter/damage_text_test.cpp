@@ -2,6 +2,7 @@
 
 #include "battle/fighter/damage_text.h"
 #include "battle/fighter/hit_feedback.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/pool_needs.h"
 #include "engine/render/effect.h"
 #include "playtest/census.h"

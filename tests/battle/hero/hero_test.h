@@ -3,6 +3,7 @@
 #include "battle/hero/count_down_skill.h"
 #include "battle/hero/get_input.h"
 #include "battle/hero/player_play_animation.h"
+#include "core/pools/effect_type.h"
 #include "core/screen/resolution.h"
 #include "support/game_test.h"
 

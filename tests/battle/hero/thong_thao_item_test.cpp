@@ -1,5 +1,6 @@
 #include "battle/hero/thong_thao_item.h"
 
+#include "core/pools/player_composite_type.h"
 #include "core/pools/poolers.h"
 #include "engine/anim/skeleton.h"
 

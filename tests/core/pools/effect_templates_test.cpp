@@ -1,5 +1,6 @@
 #include "core/pools/effect_templates.h"
 
+#include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
 #include "engine/render/effect.h"
 

@@ -6,6 +6,7 @@
 #include "battle/field/land_view.h"
 #include "battle/hero/hero_rules.h"
 #include "core/events/event_bus.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/templates.h"
 #include "core/tables/tables.h"
 #include "engine/platform/input.h"

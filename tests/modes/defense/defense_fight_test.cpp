@@ -1,4 +1,5 @@
 #include "battle/hud/on_play_manager.h"
+#include "core/pools/effect_type.h"
 #include "defense_test.h"
 #include "modes/campaign/campaign_controller.h"
 #include "modes/defense/turret_ai.h"

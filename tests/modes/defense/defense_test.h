@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/event_bus.h"
+#include "core/pools/effect_type.h"
 #include "modes/defense/defense_mode_controller.h"
 #include "modes/defense/defense_waves.h"
 #include "modes/defense/turret.h"

@@ -1,4 +1,5 @@
 #include "core/events/event_bus.h"
+#include "core/pools/effect_type.h"
 #include "core/save/save_files.h"
 #include "support/game_test.h"
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/hero/get_input.h"
+#include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
 #include "engine/base/fatal.h"
 #include "menu/shell/header_manager.h"
