@@ -18,6 +18,10 @@ public:
     bool IsCanUseSkill(Skill skill) const { return Of(skill).isReady; }
     /// Starts the skill's cool-down, or starts it over.
     void SetUseSkill(Skill skill) { skills_[IndexOf(skill)].Start(); }
+    /// Q's remaining cool-down becomes `seconds`, however much was left; the ready call follows as usual.
+    void AbateTimeSkill1(float seconds) { skills_[IndexOf(Skill::Q)].SetRemaining(seconds); }
+    /// E's remaining cool-down is cut by `seconds`. If that ends it, E is ready at once, without the ready call.
+    void AbateTimeSkill3(float seconds) { skills_[IndexOf(Skill::E)].Shorten(seconds); }
 
     /// Each does nothing unless the hero has it and it is ready.
     void PlaySpell();
