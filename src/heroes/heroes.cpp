@@ -1,5 +1,7 @@
 #include "heroes/heroes.h"
 
+#include "heroes/ekko/ekko_dau_an.h"
+
 namespace ember {
 
 // Each is defined in its kit's folder.
@@ -8,6 +10,7 @@ void RegisterLeona();
 void RegisterYi();
 
 void RegisterHeroes() {
+    RegisterStackedMarks();
     RegisterAshe();
     RegisterLeona();
     RegisterYi();
