@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 
+#include "battle/field/decor_move.h"
 #include "battle/fighter/damage_text.h"
 #include "battle/fighter/fight.h"
 #include "battle/hero/count_down_skill.h"
@@ -11,6 +12,7 @@ namespace ember {
 
 void BuildBattle(Object& object) {
     RegisterFloatingTexts();
+    RegisterDecor();
 
     // Each hears an event after those above it, and relies on that.
     object.Add<Fight>();

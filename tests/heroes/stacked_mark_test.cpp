@@ -9,7 +9,8 @@ using StackedMark = HeroTest;
 /// Ekko's hits and Vayne's arrows share the mark: three stacks, then a burst of the last hit's share.
 TEST_F(StackedMark, ThreeStacksShowAndThenBurstForTheirDamage) {
     EnterArena();
-    for (const auto& [key, isEkko] : {std::pair{PlayerCompositeType::Ekko_DauAn, true}, {PlayerCompositeType::Vayne_DauAn, false}}) {
+    for (const auto& [key, isEkko] :
+         {std::pair{PlayerCompositeType::Ekko_DauAn, true}, {PlayerCompositeType::Vayne_DauAn, false}}) {
         SCOPED_TRACE(isEkko ? "Ekko" : "Vayne");
         Enemy& enemy = Dummy(2);
         MakeTough(enemy);
