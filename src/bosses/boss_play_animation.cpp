@@ -87,8 +87,14 @@ void BossWait::Done() const {
     then();
 }
 
+void BossPlayAnimation::Launched(const Object& launched) {
+    std::erase_if(unlaunched_, [&](const Lease<Object>& lease) { return !lease || lease.Get() == &launched; });
+}
+
 void BossPlayAnimation::Interrupt() {
     EndWait();
+    for (Lease<Object>& readied : unlaunched_) readied.Return();
+    unlaunched_.clear();
     EnemyPlayAnimation::Interrupt();
 }
 

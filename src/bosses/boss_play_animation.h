@@ -7,6 +7,7 @@
 #include "battle/enemy/enemy_play_animation.h"
 #include "battle/fighter/event_answers.h"
 #include "bosses/boss_wait.h"
+#include "core/pools/item_pool_controller.h"
 #include "core/pools/pool_key_types.h"
 #include "core/pools/poolers.h"
 #include "core/services/audio_types.h"
@@ -64,6 +65,17 @@ protected:
         launched.SetCaster(*enemyInfor, DamageFactor(skill));
         return launched;
     }
+    /// Takes from the pool an object that the cast shows now and launches later, such as a shot held in the hand. If
+    /// the cast is cut before `Launched`, by a flinch, the death or the victory, the object is put away unlaunched.
+    template <class T>
+    T& Ready(EnemyObjType key, Vec2 position, int skill) {
+        T& readied = Launch<T>(key, position, skill);
+        unlaunched_.emplace_back(readied.object);
+        return readied;
+    }
+    /// The object readied earlier has left: a cut no longer puts it away.
+    void Launched(const Object& object);
+
     /// Holds the boss in its skill, even in its idle pose, until the object given the wait calls it back; `then` goes
     /// on with the skill. A cut, the death or the victory ends the wait unheard.
     BossWait Wait(std::function<void()> then);
@@ -99,6 +111,7 @@ private:
     std::vector<Ref<Object>> expPos_;
     std::vector<ShownCue> cues_;
     EventAnswers answers_;
+    std::vector<Lease<Object>> unlaunched_;
     std::function<void()> waitThen_;
     int waitTicket_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "battle/enemy/enemy_setup.h"
 #include "battle/enemy/enemy_template.h"
+#include "bosses/b6/b6_shared.h"
 #include "bosses/boss_test.h"
 #include "bosses/walking_boss_ai.h"
+#include "core/pools/enemy_obj_type.h"
 #include "core/screen/resolution.h"
 #include "engine/anim/rig.h"
 
@@ -30,6 +32,13 @@ public:
         swingDistances.push_back(std::abs(HeroX() - object.Position().x));
         NoteView(BossAI::kNormalAttack);
     }
+
+    // What a cast does with the base's helpers, for the tests of those.
+    using BossPlayAnimation::Interrupt;
+    using BossPlayAnimation::IsWaiting;
+    using BossPlayAnimation::Launched;
+    using BossPlayAnimation::Wait;
+    Object& HoldUp() { return Ready<B6_Skill1Exp>(EnemyObjType::B6_skill1Exp, {0, 5}, BossAI::kNormalAttack).object; }
 
 private:
     void NoteView(int attack) {
@@ -119,6 +128,27 @@ TEST_F(BossBrain, AWalkerWalksIntoThePictureToShoot) {
     ASSERT_TRUE(game.WaitFor([&] { return std::ranges::count(boss.skills, 2) > 0; }, 60));
     EXPECT_TRUE(OnlyCameToTheHero(boss));
     EXPECT_LT(boss.object.Position().x, kOutOfView - 1);
+}
+
+TEST_F(BossBrain, ACutPutsAwayWhatTheCastHeldUpAndSilencesWhatItWaitedOn) {
+    Recorder& boss = Make<IdleBossAI>(3, 1000);
+    int goesOn = 0;
+    BossWait wait = boss.Wait([&] { ++goesOn; });
+    Object& held = boss.HoldUp();
+    Object& thrown = boss.HoldUp();
+    boss.Launched(thrown);
+    EXPECT_TRUE(boss.IsWaiting());
+
+    boss.Interrupt();
+    EXPECT_FALSE(held.IsActive()) << "a cut cast left its shot hanging";
+    EXPECT_TRUE(thrown.IsActive());
+    wait.Done();
+    EXPECT_EQ(goesOn, 0) << "a cut cast went on";
+
+    wait = boss.Wait([&] { ++goesOn; });
+    wait.Done();
+    wait.Done();
+    EXPECT_EQ(goesOn, 1);
 }
 
 }  // namespace
