@@ -128,11 +128,13 @@ void Player::LateUpdate() {
     if (const float x = object.Position().x; std::abs(x) > Resolution::Ins->maxSizeX) WarpTo(x);
 }
 
-bool Player::CanLeave() const { return !status.isUsingSkill && !status.isLockMove && !anim->IsHeld(); }
+// A stunned, frozen or thrown hero may be swapped out: it is his way out of the hold.
+bool Player::CanLeave() const { return !status.isUsingSkill && !status.isLockMove; }
 
 void Player::Leave() {
     isSwapping = true;
-    KillKnockBackTween();
+    // The hold ends with him, so that nothing of it waits for his return.
+    anim->StopReactions();
     driver->Leave();
 }
 
