@@ -102,6 +102,20 @@ TEST_F(BossMode, AWinClimbsTheLadderAndPaysThoughTheHeroFallsAndThePlayerQuits) 
     EXPECT_EQ(Save().playerItemInfors.size(), gear + slot.itemDrop);
 }
 
+TEST(BossLadder, EachLevelUpToTenHasItsGearRowLevelElevenTheTenthAndLaterOnesEvenOdds) {
+    BaseBossModeData ladder;
+    // Row k offers k + 1 stars, so that the number tells the row. Rows past the tenth are never read.
+    for (int row = 0; row < BossModeLevelDropItem::kLevels + 2; ++row)
+        ladder.itemDrops.push_back({std::vector(row + 1, ProbalityBossModeItem{})});
+    for (const auto& [level, stars] : {std::pair{1, 1}, {2, 2}, {10, 10}, {11, 10}, {12, 9}, {40, 9}}) {
+        const BossModeLevelDropItem odds = GearOdds(level, ladder);
+        EXPECT_EQ(std::ssize(odds.items), stars) << level;
+        if (level >= 12) {
+            EXPECT_FLOAT_EQ(odds.items[0].probality, 1.f / 9);
+        }
+    }
+}
+
 TEST_F(BossMode, AWinCountsThoughThePlayerQuitsBeforeItsPanel) {
     FightBoss(game, false);
     const auto gems = Save().playerGem;
