@@ -80,6 +80,15 @@ TEST_F(BossMode, ALostFightKeepsItsDamageForTheRetryAndOverARelaunch) {
     EXPECT_EQ(Save().leftBoss, left);
 }
 
+TEST_F(BossMode, ThePauseNamesTheBossAndItsLevel) {
+    FightBoss(game, false);
+    AwaitEntrance();
+    game.Tap("pauseBtn");
+    game.Wait(0.5f);
+    const std::string& name = ShippedTables().bossData.Find(slot.bossID)->bossData.infor.bossName;
+    EXPECT_TRUE(Shows(fmt::format("Boss: {} - Level: {}", name, slot.bossLevel)));
+}
+
 TEST_F(BossMode, AWinClimbsTheLadderAndPaysThoughTheHeroFallsAndThePlayerQuits) {
     FightBoss(game, false);
     const int gems = Save().playerGem;
