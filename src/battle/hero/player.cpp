@@ -64,9 +64,9 @@ void Player::Dead() {
     anim->PlayDie();
     AudioManager::instance->PlayAudio("hero_death");
     MoveTo(object, {object.Position().x - kFallDistance * Facing(), Resolution::Ins->groundY}, kFallSeconds);
-    DelayedCall(kLieSeconds, [this] {
-        object.Hide();
-        // A restart leaves the old heroes standing until its load replaces them.
+    // The roster takes him off the field if a partner is left to take his place.
+    DelayedCall(kLieSeconds, [] {
+        // A restart leaves the old heroes lying until its load replaces them.
         if (Fight::ins->IsOpen() || Fight::ins->IsDecided()) PostEvent<EventID::OnHeroDead>();
     });
 }

@@ -123,7 +123,9 @@ TEST_F(Roster, ThePartnerTakesOverAndTheFightIsLostWithTheLastHero) {
     const Ref<Player> fallen = Hero();
     Kill();
     game.Tap("swapBtn");
-    game.Until(EventID::OnSwapHero, 2.2f);
+    game.Until(EventID::OnHeroDead, 1.9f);
+    EXPECT_FALSE(fallen->object.IsActive()) << "he makes way for his partner";
+    game.Until(EventID::OnSwapHero, 0.4f);
     game.Step();
     EXPECT_FALSE(fallen);
     EXPECT_EQ(OnField(), kMain);
@@ -168,6 +170,17 @@ TEST_F(LoneHero, AHeroWhoFallsAfterTheWinLosesNothingAndPauseIsRefused) {
     game.Wait(6);
     EXPECT_EQ(ResultsAnnounced(game, Outcome::Loss), 0);
     EXPECT_FALSE(game.CanTap("pauseBtn"));
+}
+
+TEST_F(LoneHero, TheLastHeroToFallLiesWhereHeFellUntilTheResult) {
+    EnterArena();
+    Kill();
+    game.Until(EventID::OnDisableOnLose, 2);
+    game.Wait(2.9f);
+    EXPECT_TRUE(Hero().object.IsActive());
+    EXPECT_EQ(Playing(), "die");
+    EXPECT_NEAR(Height(), 0, 0.01f);
+    game.Until(EventID::OnLoseCampaignMode, 0.2f);
 }
 
 TEST_F(LoneHero, AFightLostBehindThePausePanelClosesIt) {
