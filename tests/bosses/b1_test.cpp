@@ -3,6 +3,7 @@
 #include "bosses/boss_test.h"
 #include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
+#include "core/screen/resolution.h"
 #include "core/services/audio_manager.h"
 
 namespace ember {
@@ -50,6 +51,17 @@ TEST_F(B1, AHeroWhoLeavesTheRingIsSparedAndTheBossStillDashesIn) {
     ASSERT_TRUE(game.WaitFor([&] { return Driver(boss).IsPlaying("attack"); }, 8));
     EXPECT_NEAR(boss.object.Position().x, 0, 1.2f);
     EXPECT_EQ(DamageTaken(Hero()), 0);
+}
+
+TEST_F(B1, TheRingSeizesTheBossesTargetSoThatAHeroBesideADecoyGoesFree) {
+    EnterField(GameMode::CampaignMode);
+    Enemy& boss = Puppet("B1", 5);
+    boss.ai->p = Instantiate("decoy", {}, {0, Resolution::Ins->groundY});
+    Hero().WarpTo(1);
+    Driver(boss).PlaySkillAnim(B1_PlayAnimation::kMagicBall);
+    ASSERT_TRUE(game.WaitFor([&] { return Driver(boss).IsPlaying("attack"); }, 8));
+    EXPECT_FALSE(Hero().status.isStun);
+    EXPECT_NEAR(Hero().object.Position().x, 1, 0.05f) << "pulled";
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ protected:
 
     void ExpectInControl() {
         const Player& hero = Hero();
-        ASSERT_TRUE(game.WaitFor([&] { return hero.CanLeave() && hero.status.isGrounded; }, 3)) << Playing();
+        ASSERT_TRUE(game.WaitFor([&] { return hero.CanLeave() && !hero.anim->IsHeld() && hero.status.isGrounded; }, 3))
+            << Playing();
         EXPECT_NEAR(Height(), 0, 0.3f);
         EXPECT_FALSE(hero.GetImmotalStatus());
         EXPECT_EQ(hero.decreaseDamage, 0);

@@ -194,6 +194,26 @@ TEST_F(Overview, APieceStaysWithItsWearerWhenTheHeroesSwap) {
     EXPECT_EQ(Main().p_WeaponIndex, kEmptySlot);
 }
 
+TEST_F(Overview, TheTabsKeepTheirPlacesWhicheverIsChosen) {
+    const auto places = [] {
+        std::vector<float> edges;
+        for (const char* tab : {"weaponBtn", "armorBtn", "ringBtn", "otherBtn", "inforBtn", "thongThaoBtn"}) {
+            const Rect bounds = FindVisible(tab).at(0)->ScreenBounds();
+            edges.insert(edges.end(), {bounds.min.x, bounds.max.x});
+        }
+        return edges;
+    };
+    Tap({"overViewBtn"});
+    const std::vector<float> first = places();
+    for (const char* tab : {"thongThaoBtn", "armorBtn", "inforBtn", "weaponBtn"}) {
+        game.Tap(tab);
+        game.Wait(0.05f);
+        EXPECT_EQ(places(), first) << tab;
+        game.Wait(1);
+        EXPECT_EQ(places(), first) << tab;
+    }
+}
+
 TEST_F(Overview, UnequippingFromAnyTabOpensThatGearTabWithItsButtons) {
     const int ring = Give(Ring, 0);
     Tap({"overViewBtn", "ringBtn"});

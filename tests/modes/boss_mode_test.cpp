@@ -81,6 +81,15 @@ TEST_F(BossMode, ALostFightKeepsItsDamageForTheRetryAndOverARelaunch) {
     EXPECT_EQ(Save().leftBoss, left);
 }
 
+TEST_F(BossMode, ThePauseNamesTheBossAndItsLevel) {
+    FightBoss(game, false);
+    AwaitEntrance();
+    game.Tap("pauseBtn");
+    game.Wait(0.5f);
+    const std::string& name = ShippedTables().bossData.Find(slot.bossID)->bossData.infor.bossName;
+    EXPECT_TRUE(Shows(fmt::format("Boss: {} - Level: {}", name, slot.bossLevel)));
+}
+
 TEST_F(BossMode, AWinClimbsTheLadderAndPaysThoughTheHeroFallsAndThePlayerQuits) {
     FightBoss(game, false);
     const int gems = Save().playerGem;
@@ -101,6 +110,20 @@ TEST_F(BossMode, AWinClimbsTheLadderAndPaysThoughTheHeroFallsAndThePlayerQuits) 
     EXPECT_LT(next.coinDrop, ladder.maxBaseCoin + slot.bossLevel * ladder.plusCoin);
     EXPECT_EQ(Save().playerGem, gems + slot.gemDrop);
     EXPECT_EQ(Save().playerItemInfors.size(), gear + slot.itemDrop);
+}
+
+TEST(BossLadder, EachLevelUpToTenHasItsGearRowLevelElevenTheTenthAndLaterOnesEvenOdds) {
+    BaseBossModeData ladder;
+    // Row k offers k + 1 stars, so that the number tells the row. Rows past the tenth are never read.
+    for (int row = 0; row < BossModeLevelDropItem::kLevels + 2; ++row)
+        ladder.itemDrops.push_back({std::vector(row + 1, ProbalityBossModeItem{})});
+    for (const auto& [level, stars] : {std::pair{1, 1}, {2, 2}, {10, 10}, {11, 10}, {12, 9}, {40, 9}}) {
+        const BossModeLevelDropItem odds = GearOdds(level, ladder);
+        EXPECT_EQ(std::ssize(odds.items), stars) << level;
+        if (level >= 12) {
+            EXPECT_FLOAT_EQ(odds.items[0].probality, 1.f / 9);
+        }
+    }
 }
 
 TEST_F(BossMode, AWinCountsThoughThePlayerQuitsBeforeItsPanel) {

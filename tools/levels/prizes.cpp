@@ -13,7 +13,6 @@ namespace ember {
 namespace {
 
 constexpr double kSpread = 0.15;  // To either side of an amount of coins.
-constexpr int kLadderRungs = 11;  // Past these, the game has odds of its own.
 /// For a star below a fight's own, for its own and for one above.
 constexpr std::array kStarOdds{0.3, 0.55, 0.15};
 
@@ -92,7 +91,7 @@ TableNode Chests(const Plan& plan, int levelsAhead) {
 TableNode Ladder(const Plan& plan) {
     const Json ladder = plan.curves["ladder"];
     TableNode table = TableNode::parse(ladder["table"].Dump());
-    for (int rung = 1; rung <= kLadderRungs; ++rung)
+    for (int rung = 1; rung <= BossModeLevelDropItem::kLevels; ++rung)
         table["itemDrops"].push_back(Wage(plan, Curve(ladder["likeLevel"]).At(rung)).StarOdds());
     return table;
 }

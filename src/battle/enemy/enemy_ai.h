@@ -51,6 +51,8 @@ public:
     bool IsWalking() const { return walkedInFrame_ == World::Current().Frame(); }
     /// The whole width of its body is in the picture. What it fires from outside would come unseen.
     bool IsInView() const;
+    /// A shooter, whose shots from outside the picture would come from nowhere.
+    virtual bool HoldsUnseenShots() const { return false; }
 
     /// Where the target is, or without one where the enemy is.
     Vec2 TargetPosition() const { return p ? p->Position() : object.Position(); }
@@ -119,6 +121,8 @@ private:
     TurretType OwnTurret() const;
     void FightTheHero();
     void BesiegeTurret();
+    /// Whether a shot at the turret that far off would be seen to come from it, or could not be.
+    bool IsSeenBesieging(float toTurret) const;
     void MarchTo(float x);
 
     std::bitset<EnumCount<BrainHold>()> holds_;

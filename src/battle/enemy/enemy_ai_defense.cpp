@@ -1,11 +1,16 @@
 #include "battle/enemy/enemy_ai.h"
 #include "battle/enemy/enemy_manager.h"
+#include "core/screen/resolution.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
 
 constexpr float kArrived = 0.2f;
 constexpr float kTurnBeyond = 1;  // Nearer than this to its place at a turret, an enemy steps without turning.
+// A shooter unseen at its place before a turret comes this much nearer at a time, up to the turret itself.
+constexpr float kCloseInStep = 0.5f;
 
 const IDefenseField& Field() { return *EnemyManager::ins->defenseField; }
 
@@ -49,6 +54,10 @@ void EnemyAI::BesiegeTurret() {
         if (std::abs(tooFarBy) > kTurnBeyond) Face(direction);
         KeepRunning();
         Step(direction * enemy->speedOnDefenseMode);
+    } else if (!IsSeenBesieging(toTurret)) {
+        // Its shot would fly in from beyond the edge of the picture, so it comes nearer until it is seen.
+        attackRangeDefenseMode_ = std::max(attackRangeDefenseMode_ - kCloseInStep, kArrived);
+        Stand();
     } else if (isCanAttack) {
         Face(toTurret);
         anim->PlayNormalAttack();
@@ -56,6 +65,18 @@ void EnemyAI::BesiegeTurret() {
     } else {
         Stand();
     }
+}
+
+bool EnemyAI::IsSeenBesieging(float toTurret) const {
+    if (!HoldsUnseenShots()) return true;
+    const Rect view = Resolution::Ins->cam->VisibleArea();
+    const Rect body = enemy->col_obj->Get<Collider>().Bounds();
+    // In part is enough, as the shot leaves from the side that faces the turret.
+    const auto isSeenAt = [&](float shift) {
+        return view.min.x < body.max.x + shift && body.min.x + shift < view.max.x;
+    };
+    // Unseen even at the turret, it would shoot at one hardly in the picture, if at all.
+    return isSeenAt(0) || !isSeenAt(toTurret - Sign(toTurret) * kArrived);
 }
 
 void EnemyAI::MarchTo(float x) {

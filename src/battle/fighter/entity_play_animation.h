@@ -50,6 +50,8 @@ public:
     virtual void KeepAway(float time);
     /// Forgets the reactions and timers of the life before, and idles.
     virtual void ResetLife();
+    /// Ends a stun, a freeze, a throw or a juggle at once, as for a fighter who leaves the field.
+    void StopReactions();
 
     /// Stunned, frozen, thrown or dead.
     bool IsHeld() const { return isStun || isFrozen_ || entity->isThrownAway || entity->isDeath; }
@@ -100,7 +102,6 @@ protected:
 
 private:
     void RefreshControl() { OnControlChanged(!IsHeld()); }
-    void StopReactions();
     void Land();
 
     Tween stunEnd_;

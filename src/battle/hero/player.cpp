@@ -64,9 +64,9 @@ void Player::Dead() {
     anim->PlayDie();
     AudioManager::instance->PlayAudio("hero_death");
     MoveTo(object, {object.Position().x - kFallDistance * Facing(), Resolution::Ins->groundY}, kFallSeconds);
-    DelayedCall(kLieSeconds, [this] {
-        object.Hide();
-        // A restart leaves the old heroes standing until its load replaces them.
+    // The roster takes him off the field if a partner is left to take his place.
+    DelayedCall(kLieSeconds, [] {
+        // A restart leaves the old heroes lying until its load replaces them.
         if (Fight::ins->IsOpen() || Fight::ins->IsDecided()) PostEvent<EventID::OnHeroDead>();
     });
 }
@@ -128,11 +128,13 @@ void Player::LateUpdate() {
     if (const float x = object.Position().x; std::abs(x) > Resolution::Ins->maxSizeX) WarpTo(x);
 }
 
-bool Player::CanLeave() const { return !status.isUsingSkill && !status.isLockMove && !anim->IsHeld(); }
+// A stunned, frozen or thrown hero may be swapped out: it is his way out of the hold.
+bool Player::CanLeave() const { return !status.isUsingSkill && !status.isLockMove; }
 
 void Player::Leave() {
     isSwapping = true;
-    KillKnockBackTween();
+    // The hold ends with him, so that nothing of it waits for his return.
+    anim->StopReactions();
     driver->Leave();
 }
 

@@ -137,7 +137,9 @@ void PlayerManager::ChangeHero(float seconds, Action atChange) {
 }
 
 void PlayerManager::OnHeroDead() {
+    // The last to fall lies where he fell until the result.
     if (HeroCount() == 0) return Lose();
+    p->object.Hide();
     OnPlayManager::Ins->ShowSwapBtn(false);
     ChangeHero(kCutSeconds, [] {});
 }

@@ -1,6 +1,7 @@
 #include "bosses/b1/b1_magic_ball.h"
 
-#include "battle/hero/player_manager.h"
+#include "battle/enemy/enemy_ai.h"
+#include "battle/hero/player.h"
 #include "bosses/b1/b1_play_animation.h"
 #include "core/pools/effect_type.h"
 #include "core/pools/enemy_obj_type.h"
@@ -28,6 +29,7 @@ B1_MagicBall::B1_MagicBall() : EnemyProjectile(Shape::Circle(kRadius)) { look_ =
 
 void B1_MagicBall::OnInstance(B1_PlayAnimation& boss, Vec2 direction) {
     boss_ = boss;
+    target_ = boss.enemyInfor->ai->p;
     isCanAttack_ = isScaler_ = true;
     look_->Play(kFlight);
     Fly(direction * kSpeed);
@@ -73,7 +75,9 @@ void B1_MagicBall::CollapseRing() {
 }
 
 void B1_MagicBall::PullAndStun() {
-    const Ref<Player> hero = PlayerManager::ins->p;
+    // Whom the boss is after when the ring bursts, or once it is gone, whom it threw at. A decoy is no hero.
+    if (boss_) target_ = boss_->enemyInfor->ai->p;
+    Player* hero = target_ && target_->IsActive() ? target_->Find<Player>() : nullptr;
     if (!hero || hero->isDeath || hero->GetImmotalStatus()) return;
     if (Distance(hero->object.Position(), object.Position()) >= attackRange * reach_) return;
     hero->MoveTo(hero->object, {object.Position().x, Resolution::Ins->groundY}, kPullSeconds);

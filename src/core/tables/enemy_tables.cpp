@@ -60,7 +60,7 @@ static void Read(const Json& json, BaseBossModeData& ladder) {
     READ_FIELD(json, ladder, plusShard);
     READ_RANGE(json, ladder, minBaseDropItem, maxBaseDropItem);
     READ_FIELD(json, ladder, plusDropItem);
-    READ_FIELD(json, ladder, itemDrops);
+    ladder.itemDrops = ListOfSize<BossModeLevelDropItem>(json["itemDrops"], BossModeLevelDropItem::kLevels);
 }
 
 static void ReadFamily(const Json& json, Tables& tables) {

@@ -79,6 +79,9 @@ struct ProbalityBossModeItem {
 
 /// The chance of each gear star, from the lowest up, at one level of the ladder.
 struct BossModeLevelDropItem {
+    /// The ladder holds one for each of the levels 1 to 10. Level 11 reads the last of them as well.
+    static constexpr int kLevels = 10;
+
     std::vector<ProbalityBossModeItem> items;
 };
 

@@ -4,12 +4,13 @@ namespace ember {
 
 constexpr float kSliderTime = 0.2f;
 constexpr float kGap = 4;
-constexpr float kHighlightTabs = 1.8f;  // The room that the name takes, in tabs.
+constexpr float kIconShare = 0.2f;  // Of a tab's height, the margin around its icon alone.
+constexpr float kNameHeight = 22;   // Under the icon of the chosen tab.
 
 TabStrip::TabStrip(const Place& place) : Widget(place) {
     slider_ = AddImage(object, "slider", Place::LeftBand(0), "ui/frames#gold");
-    sliderTxt_ =
-        AddText(slider_, "sliderTxt", Place::Fill(), "", theme::kLabel.Face(Font::BoldItalic).Tint(theme::kInk));
+    sliderTxt_ = AddText(slider_, "sliderTxt", Place::BottomBand(kNameHeight, 3, 2), "",
+                         theme::kCaption.Face(Font::BoldItalic).Tint(theme::kInk));
 }
 
 ButtonVfx& TabStrip::AddIconTab(std::string name, std::string_view icon, std::string label) {
@@ -20,21 +21,21 @@ ButtonVfx& TabStrip::AddIconTab(std::string name, std::string_view icon, std::st
 
 void TabStrip::Select(int chosen) {
     if (std::exchange(chosen_, chosen) == chosen) return;
-    const float pitch = (Size().x + kGap) / (tabs_.size() + kHighlightTabs), opening = pitch * kHighlightTabs;
+    const float pitch = (Size().x + kGap) / tabs_.size(), width = pitch - kGap, margin = Size().y * kIconShare;
     for (int i = 0; i < std::ssize(tabs_); ++i) {
         ButtonVfx& button = *tabs_[i].button;
-        button.SetSize({pitch - kGap, Size().y});
+        button.SetPlace(Place::Left({i * pitch, 0}, {width, Size().y}));
         button.SetStyle(i == chosen ? ButtonStyle::Bare : ButtonStyle::Dark);
-        button.SlideTo({i * pitch + (i > chosen ? opening : 0), 0}, kSliderTime);
+        // The chosen icon makes room for the name, within the tab's own bounds.
+        button.icon->SetPlace(i == chosen ? Place::Inset(margin, margin / 2, margin, kNameHeight + margin / 2)
+                                          : Place::Fill(margin));
     }
 
-    slider_->SetPlace(Place::LeftBand(pitch + opening - kGap, chosen * pitch));
-    // It opens as the others make room, from the chosen tab alone.
-    slider_->fillAmount = 1 / (1 + kHighlightTabs);
+    slider_->SetPlace(Place::LeftBand(width, chosen * pitch));
+    slider_->fillAmount = 0;
     opening_.Kill();
     opening_ = slider_->FillTo(1, kSliderTime);
     opening_.OnComplete([this] { sliderTxt_->Show(); });
-    sliderTxt_->SetPlace(Place::Inset(pitch - 3 * kGap, 0, 3 * kGap, 0));
     sliderTxt_->SetText(tabs_[chosen].label);
     sliderTxt_->Hide();
 }

@@ -4,7 +4,8 @@
 
 namespace ember {
 
-/// A row of icon tabs. The chosen one opens into a wide highlight that bears its name, and pushes the later ones on.
+/// A row of icon tabs, all of one width and never moving, so that a click lands on the tab the eye aimed at. The
+/// chosen one fills with a highlight, and its name comes up under its icon.
 class TabStrip : public Widget {
 public:
     explicit TabStrip(const Place& place);

@@ -10,12 +10,12 @@ namespace {
 // From this level on, the lowest nine stars are equally likely.
 constexpr int kEvenOddsLevel = 12, kEvenOddsStars = 9;
 
+}  // namespace
+
 BossModeLevelDropItem GearOdds(int level, const BaseBossModeData& ladder) {
     if (level >= kEvenOddsLevel) return {{kEvenOddsStars, {.probality = 1.f / kEvenOddsStars}}};
-    return ladder.itemDrops[std::min<size_t>(level, ladder.itemDrops.size()) - 1];
+    return ladder.itemDrops.at(std::min(level, BossModeLevelDropItem::kLevels) - 1);
 }
-
-}  // namespace
 
 const BossModeInfor& SavedSlot(bool isLeft) {
     return isLeft ? GameManager::ins->leftBoss : GameManager::ins->rightBoss;

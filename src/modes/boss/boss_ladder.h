@@ -22,6 +22,9 @@ BossModeInfor Rerolled(BossModeInfor slot, const Tables& tables, Random& random)
 /// What takes a beaten slot's place: another boss, one level up, with new rewards.
 BossModeInfor NextRung(const BossModeInfor& beaten, const Tables& tables, Random& random);
 
+/// The chance of each gear star for a win at that level.
+BossModeLevelDropItem GearOdds(int level, const BaseBossModeData& ladder);
+
 /// What the slot's card promises, with its gear picks made.
 Rewards RewardsOf(const BossModeInfor& slot, const Tables& tables, Random& random);
 

@@ -53,7 +53,7 @@ void BossModeController::FightAgain() {
 
 std::string BossModeController::StageTitle() const {
     const BossInfor& boss = ShippedTables().bossData.Find(infor.bossID)->bossData.infor;
-    return fmt::format("{} - Lv. {}", boss.bossName, infor.bossLevel);
+    return fmt::format("Boss: {} - Level: {}", boss.bossName, infor.bossLevel);
 }
 
 void BossModeController::OnLoadNewBossMode(const BossModeInfor& slot) {

@@ -57,6 +57,34 @@ TEST_F(Roster, ASwapKeepsEachHerosCoolDownsAndWaitsSevenSeconds) {
     EXPECT_EQ(Hero().anim->skeleAnim->color.a, 1);
 }
 
+TEST_F(Roster, AFrozenHeroSwapsOutAndComesBackFreeButNotOneStunnedThrownOrHeldInPlace) {
+    // A stun and a throw play the stun, which counts as an action, as any animation but idle and the walk does.
+    constexpr float kLongerThanTheCoolDown = 20;
+    const std::tuple<const char*, void (*)(), bool> holds[] = {
+        {"frozen", [] { Hero().anim->Silent(kLongerThanTheCoolDown); }, true},
+        {"stunned", [] { Hero().Stun(kLongerThanTheCoolDown); }, false},
+        {"thrown", [] { Hero().ThrownAway(1); }, false},
+        {"held in place", [] { Hero().SetLockMove(true); }, false}};
+    for (const auto& [name, hold, swaps] : holds) {
+        SCOPED_TRACE(name);
+        EnterArena(kMain, kSupport);
+        game.Wait(0.2f);
+        hold();
+        game.Step();
+        game.Tap("swapBtn");
+        game.Wait(1);
+        ASSERT_EQ(OnField(), swaps ? kSupport : kMain);
+        if (!swaps) continue;
+
+        game.Wait(kSwapCoolDown);
+        game.Tap("swapBtn");
+        game.Wait(1);
+        ASSERT_EQ(OnField(), kMain);
+        EXPECT_FALSE(Hero().anim->IsHeld()) << "the hold waited for his return";
+        EXPECT_LT(Walk("Left", 0.3f), -0.5f);
+    }
+}
+
 TEST_F(Roster, TheAttackButtonShowsTheWeaponOfTheHeroOnTheField) {
     const auto weapon = [] { return dynamic_cast<CoolDownButton&>(*FindVisible("A").at(0)).icon->GetPicture(); };
     EnterArena(kMain, HeroType::Ashen);
@@ -95,7 +123,9 @@ TEST_F(Roster, ThePartnerTakesOverAndTheFightIsLostWithTheLastHero) {
     const Ref<Player> fallen = Hero();
     Kill();
     game.Tap("swapBtn");
-    game.Until(EventID::OnSwapHero, 2.2f);
+    game.Until(EventID::OnHeroDead, 1.9f);
+    EXPECT_FALSE(fallen->object.IsActive()) << "he makes way for his partner";
+    game.Until(EventID::OnSwapHero, 0.4f);
     game.Step();
     EXPECT_FALSE(fallen);
     EXPECT_EQ(OnField(), kMain);
@@ -140,6 +170,17 @@ TEST_F(LoneHero, AHeroWhoFallsAfterTheWinLosesNothingAndPauseIsRefused) {
     game.Wait(6);
     EXPECT_EQ(ResultsAnnounced(game, Outcome::Loss), 0);
     EXPECT_FALSE(game.CanTap("pauseBtn"));
+}
+
+TEST_F(LoneHero, TheLastHeroToFallLiesWhereHeFellUntilTheResult) {
+    EnterArena();
+    Kill();
+    game.Until(EventID::OnDisableOnLose, 2);
+    game.Wait(2.9f);
+    EXPECT_TRUE(Hero().object.IsActive());
+    EXPECT_EQ(Playing(), "die");
+    EXPECT_NEAR(Height(), 0, 0.01f);
+    game.Until(EventID::OnLoseCampaignMode, 0.2f);
 }
 
 TEST_F(LoneHero, AFightLostBehindThePausePanelClosesIt) {

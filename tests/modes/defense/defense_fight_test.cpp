@@ -1,6 +1,9 @@
 #include "battle/hud/on_play_manager.h"
 #include "core/pools/effect_type.h"
+#include "core/screen/resolution.h"
 #include "defense_test.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "modes/campaign/campaign_controller.h"
 #include "modes/defense/turret_ai.h"
 
@@ -90,6 +93,20 @@ TEST_F(Defense, EveryEnemyBesiegesATurretAndCanBeShotDownThere) {
             Controller().StopSpawn();
         }
     }
+}
+
+TEST_F(Defense, AShooterBeforeATurretInThePictureComesIntoItToShoot) {
+    FightDefense(game, 1);
+    Controller().StopSpawn();
+    MakeTough(Hero());
+    const float turretX = Right().object.Position().x;
+    const Ref<Enemy> archer = SpawnVariant("E7.1", 2 * turretX);
+    // Where the camera shows the turret, but not where the archer would stand.
+    Hero().object.SetX(turretX + archer->attackRangeDefenseMode / 2 - Resolution::Ins->cam->HalfSize().x);
+
+    ASSERT_TRUE(game.WaitFor([] { return Right().curHealth < Right().maxHealth; }, 30));
+    EXPECT_LT(archer->col_obj->Get<Collider>().Bounds().min.x, Resolution::Ins->cam->VisibleArea().max.x);
+    EXPECT_GT(archer->object.Position().x, turretX) << "it stays on its own side";
 }
 
 TEST_F(Defense, TheFirstOutcomeIsFinal) {
