@@ -46,6 +46,7 @@ void Game::StoreWhatIsOwed() {
     // Closed in a fight or on its panel, the hero keeps what the fight gave, as leaving it by a button would.
     if (PlayerManager::ins) PlayerManager::ins->SetUpExp();
     PendingRewards::GrantAll();
+    GameManager::ins->PayOwed();
 }
 
 }  // namespace ember

@@ -28,7 +28,8 @@ TEST(PopupChain, GoesFromTheGiftOverTheOfflineCoinsToAnOffer) {
         float hoursAway;
         Names chain;
     };
-    const Launch launches[] = {{"the second, on the first day", 0, {"offerPanel"}},
+    // The first launch leaves its day unstamped, so the second begins one.
+    const Launch launches[] = {{"the second", 0, {"dailyGiftUI", "offerPanel"}},
                                {"later that day", 2, {"offline", "offerPanel"}},
                                {"after a night away", 23, {"dailyGiftUI", "offline", "offerPanel"}}};
     Playtest game;
@@ -40,7 +41,7 @@ TEST(PopupChain, GoesFromTheGiftOverTheOfflineCoinsToAnOffer) {
         EXPECT_EQ(WalkChain(game), chain) << which;
         EXPECT_TRUE(game.CanTap("campaignBtn")) << which;
     }
-    EXPECT_EQ(GameManager::ins->dailyGiftDayGet, 2);
+    EXPECT_EQ(GameManager::ins->dailyGiftDayGet, 3);
 }
 
 TEST(PopupChain, AKeyboardAloneClaimsTheGiftAndGoesOnToTheFirstFight) {

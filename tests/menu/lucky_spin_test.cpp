@@ -165,5 +165,18 @@ TEST_F(LuckySpin, ClosingOrQuittingInMidSpinStillPaysOnce) {
     EXPECT_EQ(Owned(), expected);
 }
 
+TEST_F(LuckySpin, AKillWhileTheWheelTurnsLosesNeitherThePriceNorThePrize) {
+    Save().SetPlayerCoin(kSpinCost);
+    for (const std::string_view button : {"coinBtn", "freeBtn"}) {
+        Tap({button});
+        const Holdings expected = With(Owned(), Spinner().curSpine.Tiles());
+        game.Wait(1);
+        game.KillAndRelaunch();
+        EXPECT_EQ(Owned(), expected) << button;
+        game.ClosePopups();
+        Tap({"luckySpineBtn"});
+    }
+}
+
 }  // namespace
 }  // namespace ember

@@ -70,6 +70,7 @@ TEST_F(Offers, ADamagedRecordStillLeavesAnOffer) {
         Save().Folder().Write("Buy Offer Pack1", text);
         Save().Prefs().SetInt(key::kCurrentOffer, 77);
         game.Relaunch();
+        EXPECT_TRUE(Shows("Your save was damaged. What could be recovered has been restored.")) << text;
         game.ClosePopups();
         Tap({"offerBtn"});
         EXPECT_TRUE(game.CanTap("buyBtn")) << text;

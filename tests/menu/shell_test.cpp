@@ -125,7 +125,7 @@ TEST_F(Shell, TheBadgeCountsNewRewardsUntilTheHeroesAreVisited) {
 
 TEST_F(Shell, TheHeaderFollowsTheWallet) {
     const std::tuple<float, const char*, const char*> cases[] = {
-        {2.5f, "2", "2.5"}, {9'999'999, "9999999", "9999999"}, {1e7f, "10M", "1E+07"}, {3e9f, "3000M", "3E+09"}};
+        {2.5f, "2", "2.5"}, {9'999'999, "9999999", "9999999"}, {1e7f, "10M", "1E+07"}, {3e9f, "1000M", "1E+09"}};
     for (const auto& [amount, coins, gems] : cases) {
         GameManager::ins->SetPlayerCoin(amount);
         GameManager::ins->SetPlayerGem(amount);

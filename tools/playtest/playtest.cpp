@@ -99,6 +99,11 @@ void Playtest::Relaunch(float hours) {
     Launch();
 }
 
+void Playtest::KillAndRelaunch() {
+    game_.reset();
+    Launch();
+}
+
 void Playtest::PassHours(float hours) { clock_.Advance(std::llround(hours * kSecondsPerHour)); }
 
 void Playtest::Step() {

@@ -57,6 +57,8 @@ public:
     void Quit();
     /// Quits, lets the hours pass, and starts again on the same save.
     void Relaunch(float hours = 0);
+    /// Ends the game as a kill would, storing nothing more, and starts it again on the same save.
+    void KillAndRelaunch();
 
     // Fingers. `nth` counts the visible objects of that name from 1.
 

@@ -6,7 +6,7 @@
 #include "core/save/save_files.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_views.h"
-#include "core/tables/item_tables.h"
+#include "core/tables/tables.h"
 
 namespace ember {
 
@@ -14,7 +14,12 @@ GameManager::GameManager(DataFolder& folder, const Clock& clock, const Tables& t
     : folder_(folder),
       clock_(clock),
       tables_(tables),
-      prefs_(std::make_unique<Preferences>(folder, IsSoundPreference)) {}
+      prefs_(std::make_unique<Preferences>(
+          folder,
+          [&tables](const std::string& name, const Preferences::Value& value) {
+              return IsSoundPreference(name, value, tables);
+          },
+          RequiredPreferences())) {}
 
 GameManager::~GameManager() {
     if (ins == this) ins = nullptr;
@@ -23,13 +28,32 @@ GameManager::~GameManager() {
 void GameManager::Write(const char* fileName, const std::string& text) { folder_.Write(fileName, text); }
 
 void GameManager::SetPlayerCoin(float coins) {
-    prefs_->SetFloat(key::kCoin, playerCoin = coins);
+    prefs_->SetFloat(key::kCoin, playerCoin = std::min(coins, kMostCurrency));
     if (WalletView* wallet = WalletView::Current()) wallet->UpdateCoin();
 }
 
 void GameManager::SetPlayerGem(float gems) {
-    prefs_->SetFloat(key::kGem, playerGem = gems);
+    prefs_->SetFloat(key::kGem, playerGem = std::min(gems, kMostCurrency));
     if (WalletView* wallet = WalletView::Current()) wallet->UpdateGem();
+}
+
+void GameManager::Pay(const OwedPrize& prize) {
+    for (const PlayerOtherItemInfor& item : prize.otherItems) UpdateOtherItemValue(item.type, item.count);
+    for (const int index : prize.gear) AddNewInvenItem(tables_.itemData.items.at(index));
+    const Preferences::Batch batch(*prefs_);
+    AddCoins(static_cast<float>(prize.coins));
+    AddGems(static_cast<float>(prize.gems));
+}
+
+void GameManager::Owe(const OwedPrize& prize) { prefs_->SetString(key::kOwedPrize, ToJson(prize)); }
+
+void GameManager::PayOwed() {
+    const std::string owed = prefs_->GetString(key::kOwedPrize);
+    if (owed.empty()) return;
+    // Cleared in the write that pays the currencies. A kill just before it pays the pieces again, never none.
+    const Preferences::Batch batch(*prefs_);
+    Pay(FromJson<OwedPrize>(owed, key::kOwedPrize));
+    prefs_->SetString(key::kOwedPrize, "");
 }
 
 void GameManager::SetPlayerHeroInfor(std::vector<PlayerHeroInfor> heroes) { Replace(kHeroFile, std::move(heroes)); }

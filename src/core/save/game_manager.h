@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/save/save_state.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/data_folder.h"
 
 namespace ember {
 
-class DataFolder;
 class Preferences;
 class Random;
 struct InvenItem;
@@ -41,6 +42,13 @@ public:
     void AddGems(float gems) { SetPlayerGem(playerGem + gems); }
     /// Pays `coinGetOffline`, once: the span it stood for is never counted again.
     void CollectOfflineCoins();
+
+    /// Hands a prize over: the pieces and items first, the currencies last.
+    void Pay(const OwedPrize& prize);
+    /// Keeps a prize as owed until `PayOwed`. Inside a `Preferences::Batch` it is stored in the one write with what
+    /// else the batch changes, such as the price. A launch pays what the one before still owed.
+    void Owe(const OwedPrize& prize);
+    void PayOwed();
 
     // Heroes, spells and stackable items.
     void SetPlayerHeroInfor(std::vector<PlayerHeroInfor> heroes);
@@ -95,6 +103,8 @@ public:
     /// For the few keys and files that others keep for themselves.
     Preferences& Prefs() { return *prefs_; }
     DataFolder& Folder() { return folder_; }
+    /// Loads one of those files, telling the player of damage as for the save's own.
+    LoadResult LoadKeptFile(const std::string& name, const std::function<bool(const std::string& text)>& reader);
 
     bool isTestMode = false;  ///< New hero records start unlocked.
     bool isShowPackOffer = false;
@@ -104,10 +114,12 @@ private:
     void StartNewSave(Random& random);
     void LoadSave(Random& random);
     void ReadPreferences();
-    void StoreMarkerAndPassCounts();
+    void StorePassCounts();
     void BeginDay();
     void SetFreeReward(int count, std::string time);
     void CountOfflineCoins();
+    /// Stamps the time from which the next time away counts.
+    void StampTimeAway();
 
     void Store(const auto& file) { Write(file.name, ToJson(this->*file.member)); }
     void Replace(const auto& file, auto value) {
@@ -121,6 +133,7 @@ private:
     const Tables& tables_;
     std::unique_ptr<Preferences> prefs_;
     std::optional<LocalTime> dayStart_;
+    int offlineOwed_ = 0;  ///< Seconds of the next time away that were counted already.
 };
 
 }  // namespace ember

@@ -19,6 +19,14 @@ const char* KeyOf(DailyCounter counter) { return key::kDailyCounters[static_cast
 }  // namespace
 
 bool GameManager::CheckIsNewDay() {
+    if (dayStart_ && Now() < *dayStart_) {
+        // The clock was put back past the day's start. The day goes on from now, or none would come until the clock
+        // caught up again, which after a clock once far ahead could be months.
+        dayStart_ = Now();
+        if (prefs_->GetString(key::kLastTime) != key::kNoTime)
+            prefs_->SetString(key::kLastTime, FormatTimeStamp(Now()));
+        return false;
+    }
     if (dayStart_ && Now() - *dayStart_ < kSecondsPerDay) return false;
     BeginDay();
     prefs_->SetString(key::kLastTime, FormatTimeStamp(*dayStart_));
@@ -67,19 +75,39 @@ void GameManager::TakeFreeChest(int gems) {
 
 void GameManager::CountOfflineCoins() {
     const std::optional<LocalTime> left = ParseTimeStamp(prefs_->GetString(key::kTimeOffline));
-    const LocalTime away = left ? std::clamp<LocalTime>(Now() - *left, 0, kLongestPaidAbsence) : 0;
-    coinGetOffline = static_cast<int>(static_cast<float>(away) * kOfflineCoinsPerSecond);
+    offlineOwed_ = prefs_->GetInt(key::kTimeOfflineOwed);
+    coinGetOffline = 0;
+    if (!left) return;
+    if (Now() < *left) return StampTimeAway();
+
+    // What the clock was put back by, it runs over again: that span is no time away, and is paid for only once.
+    const LocalTime away = std::min(Now() - *left, kLongestPaidAbsence);
+    const LocalTime owed = std::min<LocalTime>(away, offlineOwed_);
+    offlineOwed_ -= static_cast<int>(owed);
+    coinGetOffline = static_cast<int>(static_cast<float>(away - owed) * kOfflineCoinsPerSecond);
+}
+
+void GameManager::StampTimeAway() {
+    const std::optional<LocalTime> left = ParseTimeStamp(prefs_->GetString(key::kTimeOffline));
+    // The span by which the clock was put back is owed by the next time away, up to all that one absence can pay:
+    // without it, putting the clock back and then forward again would pay for the same hours twice.
+    if (left && Now() < *left) {
+        offlineOwed_ = static_cast<int>(std::min<LocalTime>(offlineOwed_ + (*left - Now()), kLongestPaidAbsence));
+    }
+    const Preferences::Batch batch(*prefs_);
+    prefs_->SetString(key::kTimeOffline, FormatTimeStamp(Now()));
+    prefs_->SetInt(key::kTimeOfflineOwed, offlineOwed_);
 }
 
 void GameManager::CollectOfflineCoins() {
     const Preferences::Batch batch(*prefs_);
     AddCoins(std::exchange(coinGetOffline, 0));
-    prefs_->SetString(key::kTimeOffline, FormatTimeStamp(Now()));
+    StampTimeAway();
 }
 
 void GameManager::OnQuit() {
     // A launch that never got as far as the save must not use up the time away.
-    if (ins == this) prefs_->SetString(key::kTimeOffline, FormatTimeStamp(Now()));
+    if (ins == this) StampTimeAway();
 }
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 // The parts of GameManager that run at launch: making a new save, and loading and mending a stored one.
 
+#include <set>
+
 #include "core/save/game_manager.h"
 #include "core/save/new_save.h"
 #include "core/save/save_checks.h"
@@ -53,6 +55,13 @@ void GameManager::OnStart(Random& random) {
     }
 }
 
+LoadResult GameManager::LoadKeptFile(const std::string& name,
+                                     const std::function<bool(const std::string& text)>& reader) {
+    const LoadResult result = folder_.Load(name, reader);
+    if (result == LoadResult::Restored || result == LoadResult::Lost) Tell(kDamageNotice);
+    return result;
+}
+
 void GameManager::ClearData(Random& random) {
     const bool canGetGift = isCanGetDailyGift;
     SetMaxIndexItem(0);
@@ -61,28 +70,31 @@ void GameManager::ClearData(Random& random) {
 }
 
 void GameManager::StartNewSave(Random& random) {
-    BeginDay();
     const SaveState fresh = NewSave(tables_, random, isTestMode);
+    {
+        // Every key but the marker goes in one write, so that a launch cut short leaves all of them or none.
+        const Preferences::Batch batch(*prefs_);
+        BeginDay();
+        // The first day is left unstamped, and so ends at the next launch, as it always has for this game's players.
+        // Until then the day begun here holds, however often the quests are asked for.
+        prefs_->SetString(key::kLastTime, key::kNoTime);
+        maxCampaignLevelPass = maxEliteLevelPass = 0;
+        StorePassCounts();
+        SetIsIphoneX(isIphoneX);
+        SetDailyDayGet(dailyGiftDayGet);
+        SetIsMusicOn(fresh.isMusicOn);
+        SetIsSoundOn(fresh.isSoundOn);
+        SetSoundValue(fresh.soundValue);
+        SetMusicValue(fresh.musicValue);
+        SetColorCharacter(fresh.colorCharacter);
+        SetPlayerCoin(0);
+        SetPlayerGem(0);
+        SetMaxDefenseModePass(0);
+        SetMaxDefenseModeElitePass(0);
+    }
     ForEachSaveFile([&](const auto& file) { Replace(file, fresh.*file.member); });
-
-    // The marker and the counts come last, after the files they speak for.
-    const Preferences::Batch batch(*prefs_);
-    maxCampaignLevelPass = maxEliteLevelPass = 0;
-    StoreMarkerAndPassCounts();
-    // The first day is stamped like any other: left unstamped, the second launch would begin another day, with a
-    // second gift and the first day's quests wiped.
-    prefs_->SetString(key::kLastTime, FormatTimeStamp(*dayStart_));
-    SetIsIphoneX(isIphoneX);
-    SetDailyDayGet(dailyGiftDayGet);
-    SetIsMusicOn(fresh.isMusicOn);
-    SetIsSoundOn(fresh.isSoundOn);
-    SetSoundValue(fresh.soundValue);
-    SetMusicValue(fresh.musicValue);
-    SetColorCharacter(fresh.colorCharacter);
-    SetPlayerCoin(0);
-    SetPlayerGem(0);
-    SetMaxDefenseModePass(0);
-    SetMaxDefenseModeElitePass(0);
+    // The marker comes last, after the files it speaks for.
+    prefs_->SetInt(key::kFirstGame, 1);
 }
 
 void GameManager::LoadSave(Random& random) {
@@ -91,12 +103,21 @@ void GameManager::LoadSave(Random& random) {
     bool isDamaged = prefs_->Origin() != LoadResult::Intact;
 
     const SaveState fresh = NewSave(tables_, random, isTestMode);
+    std::set<std::string_view> lost;
     ForEachSaveFile([&](const auto& file) {
         const LoadResult result = LoadFile(folder_, file.name, tables_, this->*file.member);
-        if (result == LoadResult::Lost || result == LoadResult::Missing) Replace(file, fresh.*file.member);
+        if (result == LoadResult::Lost || result == LoadResult::Missing) {
+            Replace(file, fresh.*file.member);
+            lost.insert(file.name);
+        }
         isDamaged |= result == LoadResult::Missing ? wasComplete : result != LoadResult::Intact;
     });
     if (isDamaged) Tell(kDamageNotice);
+    // A level list lost for good is rebuilt from its count, which the preferences keep apart from it.
+    for (const HardMode mode : EnumValues<HardMode>()) {
+        const auto& file = mode == HardMode::Elite ? kEliteLevelFile : kNormalLevelFile;
+        if (lost.contains(file.name)) Replace(file, PassedLevels(LevelsPassed(mode), ClaimStates(mode)));
+    }
 
     const SaveState loaded = *this;
     AddMissingHeroes(playerHeroInfor, isTestMode);
@@ -106,16 +127,17 @@ void GameManager::LoadSave(Random& random) {
     });
     {
         const Preferences::Batch batch(*prefs_);
-        StoreMarkerAndPassCounts();
+        prefs_->SetInt(key::kFirstGame, 1);
+        StorePassCounts();
         if (maxItemIndex != loaded.maxItemIndex) SetMaxIndexItem(maxItemIndex);
     }
 
     CheckIsNewDay();
     CountOfflineCoins();
+    PayOwed();
 }
 
-void GameManager::StoreMarkerAndPassCounts() {
-    prefs_->SetInt(key::kFirstGame, 1);
+void GameManager::StorePassCounts() {
     prefs_->SetInt(key::kCampaignPass, maxCampaignLevelPass);
     prefs_->SetInt(key::kElitePass, maxEliteLevelPass);
 }

@@ -48,6 +48,23 @@ SaveState NewSave(const Tables& tables, Random& random, bool unlockAllHeroes) {
     return save;
 }
 
+std::vector<CampaignLevelInfor> PassedLevels(int passed, const std::vector<StageClaimInfor>& claims) {
+    passed = std::clamp(passed, 0, kLastLevel);
+    std::vector<CampaignLevelInfor> levels;
+    for (int index = 0; index < passed; ++index) {
+        int claimedStars = 0;
+        if (const int stage = index / kLevelsPerStage; stage < std::ssize(claims)) {
+            for (const RewardStar& chest : claims[stage].rewardState) {
+                if (chest.state == RewardState::Claim) claimedStars = std::max(claimedStars, chest.star);
+            }
+        }
+        const int stars = std::clamp((claimedStars + kLevelsPerStage - 1) / kLevelsPerStage, 1, kMaxStars);
+        levels.push_back({.index = index, .starCount = stars, .state = LevelState::Pass});
+    }
+    levels.push_back({.index = passed});
+    return levels;
+}
+
 void AddMissingHeroes(std::vector<PlayerHeroInfor>& heroes, bool isUnlock) {
     for (const HeroType type : EnumValues<HeroType>()) {
         if (std::ranges::count(heroes, type, &PlayerHeroInfor::type) > 0) continue;

@@ -16,6 +16,10 @@ inline constexpr int kChestStageCount = 10;
 /// What a new player's files hold.
 SaveState NewSave(const Tables& tables, Random& random, bool unlockAllHeroes);
 
+/// The level list of a player who has passed `passed` levels, with the fewest stars that the chests he has claimed
+/// allow, and never fewer than a win gives.
+std::vector<CampaignLevelInfor> PassedLevels(int passed, const std::vector<StageClaimInfor>& claims);
+
 /// Gives every hero that has no record a fresh one.
 void AddMissingHeroes(std::vector<PlayerHeroInfor>& heroes, bool isUnlock);
 

@@ -5,8 +5,10 @@
 #include <set>
 
 #include "core/save/new_save.h"
+#include "core/save/save_files.h"
 #include "core/save/save_keys.h"
 #include "core/tables/tables.h"
+#include "engine/base/fatal.h"
 
 namespace ember {
 namespace {
@@ -39,7 +41,8 @@ bool IsAnyOf(const std::string& name, auto... keys) { return ((name == keys) || 
 }  // namespace
 
 bool IsSound(const std::vector<PlayerHeroInfor>& heroes, const Tables& tables) {
-    return !heroes.empty() && AreDistinct(heroes, &PlayerHeroInfor::type) &&
+    // Every hero has had his record since the first launch: one gone is one lost, not one never met.
+    return std::ssize(heroes) == EnumCount<HeroType>() && AreDistinct(heroes, &PlayerHeroInfor::type) &&
            std::ranges::all_of(heroes, [&](const PlayerHeroInfor& hero) {
                return hero.level >= 1 && IsIndexInto(hero.level, tables.exps) &&
                       IsIndexInto(hero.evolveLevel, tables.evolveData.maxLevel) &&
@@ -62,8 +65,11 @@ bool IsSound(const std::vector<PlayerSpellInfor>& spells, const Tables&) {
            AreNumbered(spells, &PlayerSpellInfor::spellType);
 }
 
-bool IsSound(const std::vector<PlayerOtherItemInfor>& items, const Tables&) {
-    return AreDistinct(items, &PlayerOtherItemInfor::type) &&
+bool IsSound(const std::vector<PlayerOtherItemInfor>& items, const Tables& tables) {
+    const auto isHeld = [&](const OtherItemInfor& kind) {
+        return std::ranges::find(items, kind.type, &PlayerOtherItemInfor::type) != items.end();
+    };
+    return std::ranges::all_of(tables.otherItemData.data, isHeld) && AreDistinct(items, &PlayerOtherItemInfor::type) &&
            std::ranges::all_of(items, [](const auto& item) { return AreCounts(item.index, item.count); });
 }
 
@@ -79,12 +85,14 @@ bool IsSound(const std::vector<StageClaimInfor>& stages, const Tables&) {
            });
 }
 
-bool IsSound(const std::vector<Quest>& quests, const Tables&) {
-    return !quests.empty() && std::ranges::all_of(quests, [](const Quest& quest) {
-        return quest.countToGet > 0 && AreCounts(quest.currentCount) && IsCountedDeed(quest.idCall) &&
-               IsWayToADeed(quest.moveCall) && Within(quest.prizes.size(), 1, kMaxQuestPrizes) &&
-               std::ranges::all_of(quest.prizes, [](const PrizeQuest& prize) { return AreCounts(prize.count); });
-    });
+bool IsSound(const std::vector<Quest>& quests, const Tables& tables) {
+    // Each day's list is the whole of the table's, in its order.
+    return std::ranges::equal(quests, tables.questData.quests, {}, &Quest::id, &Quest::id) &&
+           std::ranges::all_of(quests, [](const Quest& quest) {
+               return quest.countToGet > 0 && AreCounts(quest.currentCount) && IsCountedDeed(quest.idCall) &&
+                      IsWayToADeed(quest.moveCall) && Within(quest.prizes.size(), 1, kMaxQuestPrizes) &&
+                      std::ranges::all_of(quest.prizes, [](const PrizeQuest& prize) { return AreCounts(prize.count); });
+           });
 }
 
 bool IsSound(const BossModeInfor& slot, const Tables& tables) {
@@ -96,12 +104,37 @@ bool IsSound(const BossModeInfor& slot, const Tables& tables) {
            AreCounts(slot.coinDrop, slot.gemDrop, slot.expDrop, slot.shardDrop) && Within(slot.itemDrop, 0, mostGear);
 }
 
-bool IsSoundPreference(const std::string& name, const Preferences::Value& value) {
+bool IsSound(const OwedPrize& prize, const Tables& tables) {
+    return AreCounts(prize.coins, prize.gems) && AreDistinct(prize.otherItems, &PlayerOtherItemInfor::type) &&
+           std::ranges::all_of(prize.otherItems, [](const auto& item) { return AreCounts(item.count); }) &&
+           std::ranges::all_of(prize.gear, [&](int index) { return IsIndexInto(index, tables.itemData.items); });
+}
+
+std::vector<std::string> RequiredPreferences() {
+    using namespace key;
+    std::vector<std::string> keys{
+        kLastTime,       kCoin,       kGem,        kCampaignPass,   kElitePass,      kDefensePass, kDefenseElitePass,
+        kSoundOn,        kMusicOn,    kSoundValue, kMusicValue,     kColorCharacter, kNoNotch,     kFreeRewardCount,
+        kFreeRewardTime, kVideoSpins, kFreeSpins,  kDailyGiftCount, kDailyGiftTaken};
+    keys.insert(keys.end(), std::begin(kDailyCounters), std::end(kDailyCounters));
+    return keys;
+}
+
+bool IsSoundPreference(const std::string& name, const Preferences::Value& value, const Tables& tables) {
     using namespace key;
     const double* number = std::get_if<double>(&value);
+    if (name == kOwedPrize) {
+        const std::string* text = std::get_if<std::string>(&value);
+        if (!text || text->empty()) return text;
+        try {
+            return IsSound(FromJson<OwedPrize>(*text, kOwedPrize), tables);
+        } catch (const FatalError&) {
+            return false;
+        }
+    }
     if (IsAnyOf(name, kLastTime, kTimeOffline, kFreeRewardTime)) return !number;
     if (!number) return false;
-    if (IsAnyOf(name, kCoin, kGem)) return Within(*number, 0, std::numeric_limits<float>::max());
+    if (IsAnyOf(name, kCoin, kGem)) return Within(*number, 0, kMostCurrency);
     if (IsAnyOf(name, kSoundValue, kMusicValue)) return Within(*number, 0, 1);
 
     const bool isSwitch = IsAnyOf(name, kFirstGame, kSoundOn, kMusicOn, kNoNotch, kDailyGiftTaken, kRemoveAds);

@@ -17,7 +17,11 @@ bool IsSound(const std::vector<CampaignLevelInfor>& levels, const Tables& tables
 bool IsSound(const std::vector<StageClaimInfor>& stages, const Tables& tables);
 bool IsSound(const std::vector<Quest>& quests, const Tables& tables);
 bool IsSound(const BossModeInfor& slot, const Tables& tables);
+bool IsSound(const OwedPrize& prize, const Tables& tables);
 
-bool IsSoundPreference(const std::string& name, const Preferences::Value& value);
+bool IsSoundPreference(const std::string& name, const Preferences::Value& value, const Tables& tables);
+
+/// The keys that every save holds from its first launch on, but the marker, which that launch writes last.
+std::vector<std::string> RequiredPreferences();
 
 }  // namespace ember

@@ -36,6 +36,7 @@ void Fields(Is<BossModeInfor> auto& record, auto visit) {
     FIELD(coinDrop), FIELD(gemDrop), FIELD(expDrop), FIELD(shardDrop), FIELD(itemDrop);
 }
 
+void Fields(Is<OwedPrize> auto& record, auto visit) { FIELD(coins), FIELD(gems), FIELD(otherItems), FIELD(gear); }
 void Fields(Is<PlayerSpellInfor> auto& record, auto visit) { FIELD(index), FIELD(spellType), FIELD(state); }
 void Fields(Is<PlayerOtherItemInfor> auto& record, auto visit) { FIELD(index), FIELD(count), FIELD(type); }
 void Fields(Is<CampaignLevelInfor> auto& record, auto visit) { FIELD(index), FIELD(starCount), FIELD(state); }
@@ -122,5 +123,6 @@ SAVED_AS_A_FILE(std::vector<StageClaimInfor>);
 SAVED_AS_A_FILE(std::vector<Quest>);
 SAVED_AS_A_FILE(std::vector<int>);
 SAVED_AS_A_FILE(BossModeInfor);
+SAVED_AS_A_FILE(OwedPrize);
 
 }  // namespace ember

@@ -6,6 +6,8 @@ namespace ember::key {
 inline constexpr const char* kFirstGame = "Is First Game1 11122221111111";
 inline constexpr const char* kLastTime = "Last Time Play Game";
 inline constexpr const char* kTimeOffline = "TimeOffline";
+/// Seconds of the next time away that the clock, put back, will run over again.
+inline constexpr const char* kTimeOfflineOwed = "TimeOffline Owed";
 inline constexpr const char* kCoin = "Player Coin Path";
 inline constexpr const char* kGem = "Player Gem Path";
 inline constexpr const char* kMaxIndexItem = "Max Index Item";
@@ -28,6 +30,9 @@ inline constexpr const char* kDailyGiftTaken = "IsCurrentDaygGetGift";
 /// In `DailyCounter` order.
 inline constexpr const char* kDailyCounters[] = {"Upgrade Count",     "Forge Count",        "Open Chest Count",
                                                  "Using Spell Count", "Win Campaign Count", "LoseBossCount"};
+
+/// An `OwedPrize` as JSON, or empty when nothing is owed.
+inline constexpr const char* kOwedPrize = "Owed Prize";
 
 /// What a time stamp's key holds when there is no such time.
 inline constexpr const char* kNoTime = "None";

@@ -17,6 +17,8 @@ inline constexpr int kLastLevel = kStageCount * kLevelsPerStage;
 /// Of a campaign level, from 0: the first not yet won, or the last once all are.
 constexpr int LevelToPlay(int levelsPassed) { return levelsPassed < kLastLevel ? levelsPassed : kLastLevel - 1; }
 inline constexpr int kMaxStars = 3;
+/// More coins or gems than years of play bring, and few enough that every count shows as a whole number.
+inline constexpr float kMostCurrency = 1'000'000'000;
 inline constexpr int kMaxQuestPrizes = 3;
 inline constexpr int kFreeChestsPerDay = 3;
 inline constexpr int kFreeSpinsPerDay = 1;
@@ -155,6 +157,17 @@ struct BossModeInfor {
     int itemDrop = 0;
 
     bool operator==(const BossModeInfor&) const = default;
+};
+
+/// A prize paid for but not yet handed over, as a spin's while the wheel turns. It is stored in the same write as its
+/// price, so that a kill between the two cannot lose it: the next launch hands it over.
+struct OwedPrize {
+    int coins = 0;
+    int gems = 0;
+    std::vector<PlayerOtherItemInfor> otherItems;  ///< A `count` of each `type`.
+    std::vector<int> gear;                         ///< The catalogue index of each piece.
+
+    bool operator==(const OwedPrize&) const = default;
 };
 
 }  // namespace ember

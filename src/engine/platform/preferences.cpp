@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/base/fatal.h"
 #include "engine/base/json.h"
 
@@ -12,8 +14,8 @@ Preferences::Batch::~Batch() {
     prefs_.StoreIfChanged();
 }
 
-Preferences::Preferences(DataFolder& folder, const Check& check) : folder_(folder) {
-    origin_ = folder.Load(kFileName, [&](const std::string& text) { return Parse(text, check); });
+Preferences::Preferences(DataFolder& folder, const Check& check, std::vector<std::string> required) : folder_(folder) {
+    origin_ = folder.Load(kFileName, [&](const std::string& text) { return Parse(text, check, required); });
     isChanged_ = origin_ == LoadResult::Lost;
 }
 
@@ -30,7 +32,7 @@ double Preferences::Number(const std::string& key, double fallback) const {
 }
 
 /// Keeps what is sound even in a damaged file: with no good copy to fall back on, one bad value costs only itself.
-bool Preferences::Parse(const std::string& text, const Check& check) {
+bool Preferences::Parse(const std::string& text, const Check& check, const std::vector<std::string>& required) {
     std::map<std::string, Value> sound;
     bool isWhole = true;
     try {
@@ -48,7 +50,7 @@ bool Preferences::Parse(const std::string& text, const Check& check) {
         return false;
     }
     values_ = std::move(sound);
-    return isWhole;
+    return isWhole && std::ranges::all_of(required, [&](const std::string& key) { return values_.contains(key); });
 }
 
 void Preferences::Set(const std::string& key, Value value) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/platform/data_folder.h"
 
@@ -29,7 +30,8 @@ public:
         Preferences& prefs_;
     };
 
-    explicit Preferences(DataFolder& folder, const Check& check = {});
+    /// A file that lacks any of the `required` keys is damaged too, however sound the rest.
+    explicit Preferences(DataFolder& folder, const Check& check = {}, std::vector<std::string> required = {});
 
     LoadResult Origin() const { return origin_; }
 
@@ -45,7 +47,7 @@ public:
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
 private:
-    bool Parse(const std::string& text, const Check& check);
+    bool Parse(const std::string& text, const Check& check, const std::vector<std::string>& required);
     double Number(const std::string& key, double fallback) const;
     void Set(const std::string& key, Value value);
     void StoreIfChanged();

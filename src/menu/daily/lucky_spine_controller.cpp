@@ -5,11 +5,11 @@
 #include "core/services/audio_manager.h"
 #include "core/services/manager_ads.h"
 #include "core/tables/data_config.h"
+#include "engine/platform/preferences.h"
 #include "menu/common/price.h"
 #include "menu/daily/change_button_im.h"
 #include "menu/daily/lucky_spine_content_reward.h"
 #include "menu/daily/lucky_wheel.h"
-#include "modes/rewards/pending_rewards.h"
 
 namespace ember {
 namespace {
@@ -39,13 +39,12 @@ void LuckySpineController::ShowChoices() {
 }
 
 void LuckySpineController::CoinSpine() {
-    if (!isOnSpine && TryPay(kSpinPrice)) StartLuckySpine();
+    if (!isOnSpine && CanAfford(kSpinPrice)) StartLuckySpine([] { (void)TryPay(kSpinPrice); });
 }
 
 void LuckySpineController::FreeSpine() {
     if (isOnSpine) return;
-    GameManager::ins->SetLuckySpineFreeCount(GameManager::ins->luckySpineFreeCount - 1);
-    StartLuckySpine();
+    StartLuckySpine([] { GameManager::ins->SetLuckySpineFreeCount(GameManager::ins->luckySpineFreeCount - 1); });
 }
 
 void LuckySpineController::RewardVideoSpine() {
@@ -53,9 +52,8 @@ void LuckySpineController::RewardVideoSpine() {
     if (!ManagerAds::Ins->IsNetworkReachable()) return DataConfig::Toatse("No internet connection!");
     ManagerAds::Ins->ShowRewardedVideo([this](bool isPaid) {
         if (!isPaid) return;
-        GameManager::ins->SetLuckySpineVideoCount(GameManager::ins->luckySpineVideoCount - 1);
         WaitForNextVideo();
-        StartLuckySpine();
+        StartLuckySpine([] { GameManager::ins->SetLuckySpineVideoCount(GameManager::ins->luckySpineVideoCount - 1); });
     });
 }
 
@@ -74,14 +72,20 @@ void LuckySpineController::WaitForNextVideo() {
         });
 }
 
-void LuckySpineController::StartLuckySpine() {
+void LuckySpineController::StartLuckySpine(const std::function<void()>& pay) {
+    GameManager& save = *GameManager::ins;
     // A video may end while another spin is under way.
-    if (std::exchange(isOnSpine, true)) PendingRewards::GrantAll();
+    if (std::exchange(isOnSpine, true)) save.PayOwed();
     t_.Kill();
 
     const LuckyWheelData& data = ShippedWheel();
     curSpine = DrawSpin(data, Rng());
-    PendingRewards::Hold(curSpine.rewards);
+    {
+        // Paid for and owed in one write: whatever ends the game while the wheel turns, the next launch pays it.
+        const Preferences::Batch batch(save.Prefs());
+        pay();
+        save.Owe(curSpine.rewards.Owed());
+    }
     HideReward("Good luck!");
     ShowChoices();
 
@@ -104,7 +108,7 @@ void LuckySpineController::Settle() {
 
 void LuckySpineController::PayOut() {
     isOnSpine = false;
-    PendingRewards::GrantAll();
+    GameManager::ins->PayOwed();
     ShowChoices();
     wheel->Celebrate();
     if (!object.IsActive()) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/screen/widgets.h"
 #include "menu/daily/spin_rules.h"
 
@@ -10,7 +12,7 @@ class LuckySpineContentReward;
 class LuckyWheel;
 
 /// Runs the lucky spin popup. A spin is drawn before the wheel moves and paid when it rests, whether or not the popup
-/// is still open; quitting pays it too.
+/// is still open; quitting pays it too, and a launch after a kill.
 class LuckySpineController final : public Component {
 public:
     static inline Ref<LuckySpineController> ins;
@@ -39,7 +41,8 @@ public:
     void OnEnable() override;
 
 private:
-    void StartLuckySpine();
+    /// `pay` takes the price, which is stored together with the prize that the spin then owes.
+    void StartLuckySpine(const std::function<void()>& pay);
     Tween Turn(float from, float to, float seconds);
     void Settle();
     void PayOut();

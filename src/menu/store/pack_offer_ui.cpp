@@ -35,8 +35,8 @@ std::optional<std::vector<OfferType>> ParseBought(const std::string& text) try {
 
 std::vector<OfferType> LoadBought() {
     std::optional<std::vector<OfferType>> offers;
-    GameManager::ins->Folder().Load(kBoughtFile,
-                                    [&](const std::string& text) { return (offers = ParseBought(text)).has_value(); });
+    GameManager::ins->LoadKeptFile(kBoughtFile,
+                                   [&](const std::string& text) { return (offers = ParseBought(text)).has_value(); });
     if (!offers) StoreBought(offers.emplace());
     return *offers;
 }

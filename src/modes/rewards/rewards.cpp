@@ -76,15 +76,25 @@ int Rewards::NoticeCount() const {
     return count;
 }
 
-void Rewards::Grant(GameManager& save) const {
+void Rewards::Grant(GameManager& save) const { save.Pay(Owed()); }
+
+OwedPrize Rewards::Owed() const {
+    OwedPrize prize;
     for (const auto& [kind, index, amount] : entries_) {
         switch (kind) {
-            case Kind::Coins: save.AddCoins(amount); break;
-            case Kind::Gems: save.AddGems(amount); break;
-            case Kind::OtherItem: save.UpdateOtherItemValue(static_cast<OtherItemType>(index), amount); break;
-            case Kind::Gear: save.AddNewInvenItem(ShippedTables().itemData.items.at(index), amount); break;
+            case Kind::Coins: prize.coins += amount; break;
+            case Kind::Gems: prize.gems += amount; break;
+            case Kind::OtherItem: {
+                const auto type = static_cast<OtherItemType>(index);
+                auto item = std::ranges::find(prize.otherItems, type, &PlayerOtherItemInfor::type);
+                if (item == prize.otherItems.end()) item = prize.otherItems.insert(item, {.type = type});
+                item->count += amount;
+                break;
+            }
+            case Kind::Gear: prize.gear.insert(prize.gear.end(), std::max(amount, 0), index); break;
         }
     }
+    return prize;
 }
 
 }  // namespace ember

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/save_enums.h"
+#include "core/save/save_records.h"
 
 namespace ember {
 
@@ -45,6 +45,8 @@ public:
     int NoticeCount() const;
 
     void Grant(GameManager& save) const;
+    /// The same, as the save keeps a prize it owes.
+    OwedPrize Owed() const;
 
 private:
     enum class Kind { Coins, Gems, OtherItem, Gear };

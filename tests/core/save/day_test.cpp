@@ -29,16 +29,32 @@ protected:
     }
 };
 
-TEST_F(DayTest, TheFirstLaunchBeginsADayThatLastsExactly24Hours) {
+TEST_F(DayTest, TheFirstDayLastsUntilTheSecondLaunchAndEveryLaterOneExactly24Hours) {
     UseUpTheDay();
     save->SetDailyDayGet(1);
-    Relaunch();
+    clock.Advance(5 * kSecondsPerHour);
     ExpectFreshDay(false);
+    Relaunch();
+    ExpectFreshDay(true);
+    UseUpTheDay();
     Relaunch(kSecondsPerDay - 1);
     ExpectFreshDay(false);
     Relaunch(1);
     ExpectFreshDay(true);
     EXPECT_EQ(save->dailyGiftDayGet, 1);
+}
+
+TEST_F(DayTest, AClockOnceFarAheadLetsTheDaysGoOnWhenPutRightWithoutAGiftForIt) {
+    constexpr LocalTime kFarAhead = 400 * kSecondsPerDay;
+    Relaunch(kFarAhead);
+    UseUpTheDay();
+    Relaunch(-kFarAhead);
+    ExpectFreshDay(false);
+    for (const LocalTime later : {kSecondsPerDay, kSecondsPerDay, 30 * kSecondsPerDay}) {
+        Relaunch(later);
+        ExpectFreshDay(true);
+        UseUpTheDay();
+    }
 }
 
 TEST_F(DayTest, ADayCanEndWhileTheGameRunsButNotBySettingTheClockBack) {
@@ -65,8 +81,7 @@ TEST_F(DayTest, AnUnreadableStampCountsAsAbsent) {
 }
 
 TEST_F(DayTest, OfflineCoinsAreCappedNeverNegativeAndPaidOnce) {
-    for (const auto& [away, coins] :
-         {std::pair<LocalTime, int>{5, 0}, {90, 9}, {-500, 0}, {3 * kSecondsPerDay, 3240}}) {
+    for (const auto& [away, coins] : {std::pair<LocalTime, int>{5, 0}, {90, 9}, {3 * kSecondsPerDay, 3240}}) {
         Relaunch(away);
         EXPECT_EQ(save->coinGetOffline, coins) << away;
     }
@@ -75,6 +90,18 @@ TEST_F(DayTest, OfflineCoinsAreCappedNeverNegativeAndPaidOnce) {
     Launch();
     EXPECT_EQ(save->playerCoin, 3240);
     EXPECT_EQ(save->coinGetOffline, 0);
+}
+
+TEST_F(DayTest, TheClockPutBackAndForthPaysNothingAndTakesAtMostWhatItGave) {
+    constexpr LocalTime kHour = kSecondsPerHour, kFarAhead = 400 * kSecondsPerDay;
+    const std::pair<LocalTime, int> launches[] = {
+        {-9 * kHour, 0},   {9 * kHour, 0},  {-9 * kHour, 0}, {-5 * kHour, 0}, {14 * kHour, 0}, {kHour, 360},
+        {kFarAhead, 3240}, {-kFarAhead, 0}, {10 * kHour, 0}, {kHour, 360},    {-100, 0},       {400, 30},
+    };
+    for (const auto& [away, coins] : launches) {
+        Relaunch(away);
+        EXPECT_EQ(save->coinGetOffline, coins) << away / kHour << " hours";
+    }
 }
 
 TEST_F(DayTest, FreeChestsWaitAcrossLaunchesAndStopAtThree) {

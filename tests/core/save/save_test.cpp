@@ -1,3 +1,4 @@
+#include "core/save/new_save.h"
 #include "core/save/save_files.h"
 #include "core/save/save_fixture.h"
 #include "core/save/save_keys.h"
@@ -76,7 +77,7 @@ TEST_F(SaveTest, AFirstLaunchWritesTheAgreedFilesAndKeys) {
 
     const Json prefs = Json::Parse(*temp.Read("preferences.json"), "preferences");
     EXPECT_EQ(prefs.Size(), 26u) << "all but the quit time and the gear counter";
-    EXPECT_NE(prefs.Get<std::string>("Last Time Play Game"), "None") << "the first day is stamped";
+    EXPECT_EQ(prefs.Get<std::string>("Last Time Play Game"), "None") << "the next launch begins a day";
     EXPECT_EQ(prefs.Get<int>("IsIphoneX"), 1);
     EXPECT_EQ(prefs.Get<int>("IsCurrentDaygGetGift"), 0);
 }
@@ -104,7 +105,10 @@ TEST_F(SaveTest, GearNumbersAreNeverReused) {
 TEST_F(SaveTest, AFirstLaunchCutShortIsFinishedQuietly) {
     Kill();
     for (const char* name : {"backup", "Spell Path", "Left Boss path"}) temp.Remove(name);
-    temp.Write("preferences.json", "{}");
+    // It writes every key in one go, and the marker only after the files.
+    std::string prefs = *temp.Read("preferences.json");
+    const std::string marker = fmt::format(",\n  \"{}\": 1", key::kFirstGame);
+    temp.Write("preferences.json", prefs.erase(prefs.find(marker), marker.size()));
     Launch();
     EXPECT_THAT(toasts, IsEmpty());
     EXPECT_TRUE(temp.Read("Spell Path"));
@@ -168,15 +172,71 @@ TEST_F(PlayedSaveTest, ValuesOutOfRangeCountAsDamage) {
 }
 
 TEST_F(PlayedSaveTest, AFileLostForGoodCostsOnlyItselfAndTheRestIsMadeToAgree) {
-    Destroy(kNormalLevelFile.name);
     Destroy(kGearFile.name);
     Launch();
     EXPECT_THAT(toasts, SizeIs(1));
-    EXPECT_EQ(save->maxCampaignLevelPass, 0);
-    EXPECT_EQ(save->maxEliteLevelPass, 3);
     EXPECT_EQ(save->Hero(HeroType::MasterYin).level, 7);
     EXPECT_EQ(save->Hero(HeroType::MasterYin).p_WeaponIndex, kEmptySlot);
     EXPECT_EQ(save->playerCoin, 1234);
+}
+
+TEST_F(PlayedSaveTest, LevelListsLostForGoodAreRebuiltFromTheirCounts) {
+    Destroy(kNormalLevelFile.name);
+    Destroy(kEliteLevelFile.name);
+    Launch();
+    EXPECT_THAT(toasts, SizeIs(1));
+    // Two stars each, the fewest for the first stage's claimed chest of 15.
+    EXPECT_EQ(save->campaignLevels, played.campaignLevels);
+    EXPECT_EQ(save->eliteLevelInfors, played.eliteLevelInfors);
+    EXPECT_EQ(save->Prefs().GetInt(key::kCampaignPass), 3);
+
+    std::vector<StageClaimInfor> claims = save->normalClaimStates;
+    claims[1].rewardState[2].state = RewardState::Claim;
+    const std::vector<CampaignLevelInfor> levels = PassedLevels(kLastLevel + 5, claims);
+    ASSERT_THAT(levels, SizeIs(kLastLevel + 1));
+    EXPECT_EQ(levels[0].starCount, 2);
+    EXPECT_EQ(levels[10].starCount, 3);
+    EXPECT_EQ(levels[20].starCount, 1);
+    EXPECT_EQ(levels.back(), (CampaignLevelInfor{.index = kLastLevel}));
+}
+
+TEST_F(PlayedSaveTest, AFileThatHasLostPartsIsDamagedAndNeverReplacesItsCopy) {
+    const auto without = [](std::string text, const std::string& part) {
+        return text.erase(text.find(part), part.size());
+    };
+    const std::string heroes = *temp.Read(kHeroFile.name), prefs = *temp.Read(Preferences::kFileName);
+    const std::size_t lena = heroes.find(fmt::format("{{\"type\":{},", static_cast<int>(HeroType::Lena)));
+    const struct {
+        std::string file, damaged;
+    } cases[] = {
+        {Preferences::kFileName, "{}"},
+        {Preferences::kFileName,
+         without(without(prefs, ",\n  \"Player Coin Path\": 1234"), ",\n  \"Player Gem Path\": 0")},
+        {kHeroFile.name, heroes.substr(0, lena) + heroes.substr(heroes.find('}', lena) + 2)},
+        {kGearFile.name, without(*temp.Read(kGearFile.name), "\"levelUpCount\":4,")},
+        {kOtherItemFile.name, without(*temp.Read(kOtherItemFile.name), "{\"index\":0,\"count\":9,\"type\":0},")},
+        {kQuestFile.name, R"({"Items":[]})"},
+        {kSpellFile.name, without(*temp.Read(kSpellFile.name), ",\"state\":2")},
+        {kLeftBossFile.name, without(*temp.Read(kLeftBossFile.name), "\"healthPercent\":0.4,")},
+    };
+    for (const auto& [file, damaged] : cases) {
+        SCOPED_TRACE(file + " holding " + damaged);
+        const std::optional<std::string> copy = temp.Read("backup/" + file);
+        temp.Write(file, damaged);
+        Launch();
+        EXPECT_THAT(toasts, SizeIs(1));
+        EXPECT_EQ(temp.Read(file + ".damaged"), damaged);
+        EXPECT_EQ(temp.Read("backup/" + file), copy);
+        ExpectFilesAsPlayed();
+        EXPECT_EQ(save->playerCoin, 1234);
+        temp.Remove(file + ".damaged");
+    }
+
+    // What a player can reach is sound however little it holds.
+    save->RemoveListItem(save->playerItemInfors);
+    Launch();
+    EXPECT_THAT(toasts, IsEmpty());
+    EXPECT_THAT(save->playerItemInfors, IsEmpty());
 }
 
 TEST_F(PlayedSaveTest, LostHeroesLeaveTheirGearUnworn) {
