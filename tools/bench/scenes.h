@@ -12,5 +12,7 @@ void BenchFrames();
 void BenchSteps();
 /// The menus and the frames, each scene followed by the drawables that cover the most of its worst frame.
 void BenchOverdraw();
+/// Every baked sound and tune, and the mix of a fight, against the targets of docs/audio.md.
+void BenchSound();
 
 }  // namespace ember
