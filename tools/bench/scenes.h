@@ -14,5 +14,7 @@ void BenchSteps();
 void BenchOverdraw();
 /// Every baked sound and tune, and the mix of a fight, against the targets of docs/audio.md.
 void BenchSound();
+/// Three fights recorded as the game mixes them, and how often a burst of blows engages the limiter.
+void BenchFightMixes();
 
 }  // namespace ember

@@ -170,6 +170,7 @@ void BenchSound() {
                    100 * ShareClearing(hearing, boss));
     }
     PrintTunes(tunes);
+    BenchFightMixes();
 }
 
 }  // namespace ember

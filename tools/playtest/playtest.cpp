@@ -66,6 +66,7 @@ Playtest::Playtest(PlaytestOptions options)
 
 Playtest::~Playtest() {
     game_.reset();
+    recorder_.reset();
     std::error_code ignored;
     if (ownsSaveFolder_) std::filesystem::remove_all(options_.saveFolder, ignored);
 }
@@ -104,6 +105,7 @@ void Playtest::PassHours(float hours) { clock_.Advance(std::llround(hours * kSec
 void Playtest::Step() {
     World& world = World::Current();
     aroundStep ? aroundStep([&] { world.Step(); }) : world.Step();
+    if (recorder_) recorder_->CatchUp();
     if (world.Frame() % kStepsPerSecond == 0) clock_.Advance(1);
     if (afterStep) afterStep();
 }
@@ -193,6 +195,19 @@ void Playtest::ClosePopups() {
         if (const Widget* close = ReachableCloseButton()) TapAt(ScreenCenter(*close));
     }
     Fatal("a popup does not close");
+}
+
+void Playtest::Record(const std::string& wavPath) {
+    StopRecording();
+    recorder_ = std::make_unique<AudioRecorder>(wavPath);
+}
+
+std::optional<AudioRecorder::Tally> Playtest::StopRecording() {
+    if (!recorder_) return std::nullopt;
+    recorder_->CatchUp();
+    const AudioRecorder::Tally tally = recorder_->Totals();
+    recorder_.reset();
+    return tally;
 }
 
 FrameStats Playtest::Draw(const DrawFunction& draw) {

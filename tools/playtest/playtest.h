@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/events/event_id.h"
+#include "engine/audio/audio_recorder.h"
 #include "engine/base/math.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/display.h"
@@ -85,6 +86,13 @@ public:
 
     const PlaytestOptions& Options() const { return options_; }
 
+    // Ears.
+
+    /// Mixes all that the game plays from now on into a WAV file, in step with the game, until `StopRecording`.
+    void Record(const std::string& wavPath);
+    /// Finishes the file; nothing if there is no recording.
+    std::optional<AudioRecorder::Tally> StopRecording();
+
 private:
     struct HeldButton {
         std::string name;
@@ -100,6 +108,7 @@ private:
     ManualClock clock_;
     std::unique_ptr<Offscreen> screen_;  // Opened by the first picture.
     std::unique_ptr<Game> game_;
+    std::unique_ptr<AudioRecorder> recorder_;
     int launches_ = 0;
     int lastFinger_ = 0;
     std::vector<HeldButton> held_;

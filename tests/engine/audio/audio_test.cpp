@@ -76,22 +76,44 @@ TEST(Audio, ACrowdOfSoundsIsTurnedDownRatherThanClipped) {
     std::array<AudioSource, 20> crowd;
     for (AudioSource& source : crowd) source.Play(FindSound("explosion"), 1, true);
     for (int listen = 0; listen < 4; ++listen) ASSERT_TRUE(ear.HearsSound());
-    EXPECT_NEAR(ear.loudest, Limiter::kCeiling, 1e-4f);
+    EXPECT_LE(ear.loudest, Limiter::kCeiling + 1e-4f);
+    EXPECT_GT(ear.loudest, Limiter::kCeiling * 0.9f);
     for (AudioSource& source : crowd) source.Stop();
 }
 
 TEST(Limiter, KeepsALoudWavesShapeAndThenLeavesAQuietOneAlone) {
     constexpr int kRate = 44100;
     Limiter limiter(kRate);
+    const int delay = limiter.Delay();
+    EXPECT_NEAR(delay, Limiter::kLookAheadSeconds * kRate, 1);
     const auto expectAmplitude = [&](float in, float out, float tolerance) {
         const auto wave = [](size_t i) { return std::sin(static_cast<float>(i / 2 % 200) / 200 * 2 * 3.14159265f); };
         std::vector<float> second(2 * kRate);
         for (size_t i = 0; i < second.size(); ++i) second[i] = in * wave(i);
         limiter.Process(second);
-        for (size_t i = kRate; i < second.size(); ++i) ASSERT_NEAR(second[i], out * wave(i), tolerance) << i;
+        for (size_t i = kRate; i < second.size(); ++i)
+            ASSERT_NEAR(second[i], out * wave(i - 2 * delay), tolerance) << i;
     };
     expectAmplitude(4, Limiter::kCeiling, 0.01f);
-    expectAmplitude(0.9f, 0.9f, 0);
+    expectAmplitude(0.9f, 0.9f, 1e-6f);
+}
+
+TEST(Limiter, TurnsTheMixDownAheadOfASuddenPeakAndNeverPastTheCeiling) {
+    constexpr int kRate = 44100, kSpikeAt = 1000;
+    constexpr float kLevel = 0.5f, kSpike = 4;
+    Limiter limiter(kRate);
+    const int delay = limiter.Delay();
+    std::vector<float> mix(2 * kRate, kLevel);
+    mix[2 * kSpikeAt] = mix[2 * kSpikeAt + 1] = kSpike;
+    limiter.Process(mix);
+    const auto out = [&](int frame) { return mix[2 * (frame + delay)]; };
+    EXPECT_LE(*std::ranges::max_element(mix), Limiter::kCeiling + 1e-6f);
+    EXPECT_NEAR(out(kSpikeAt), Limiter::kCeiling, 0.01f) << "the peak itself is brought just to the ceiling";
+    EXPECT_EQ(out(kSpikeAt - delay - 1), kLevel) << "the frames before the look-ahead are left alone";
+    EXPECT_LT(out(kSpikeAt - delay / 2), kLevel * 0.8f) << "the gain glides down before the peak";
+    EXPECT_GT(out(kSpikeAt - delay / 2), kLevel * 0.2f);
+    EXPECT_EQ(limiter.TakeEngagements(), 1);
+    EXPECT_EQ(limiter.TakeEngagements(), 0);
 }
 
 TEST(Audio, WithoutACardASourcePlaysInSilenceForItsClipsLengthEvenWhilePaused) {
