@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "bake/hearing.h"
 #include "battle/enemy/enemy.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/land.h"
@@ -16,7 +15,6 @@
 #include "core/save/game_manager.h"
 #include "core/services/audio_manager.h"
 #include "engine/audio/audio_device.h"
-#include "engine/platform/files.h"
 #include "menu/shell/ui_controller.h"
 #include "modes/campaign/campaign_level.h"
 #include "playtest/bot.h"
@@ -256,10 +254,9 @@ void BenchFightMixes() {
         const std::string file = fmt::format("{}/{}.wav", folder, scene);
         game.Record(file);
         play();
-        const AudioRecorder::Tally tally = *game.StopRecording();
-        int channels = 0;
-        const bake::Samples samples = bake::ReadWave(ReadFile(file).value(), channels);
-        const bake::Hearing mix = bake::Hear(samples, channels);
+        const Recording recording = *game.StopRecording();
+        const AudioRecorder::Tally& tally = recording.tally;
+        const bake::Hearing& mix = recording.heard;
         fmt::print("{:12} {:6.1f} {:6.1f} {:6.1f} {:6.1f} {:9.1f} {:8} {:7} {:7}\n", scene, mix.integrated,
                    mix.momentary, mix.range, mix.truePeak, 20 * std::log10(tally.peak), tally.engagements,
                    tally.clipped, tally.mostVoices);
@@ -289,7 +286,7 @@ void BenchFightMixes() {
             if (i % 4 == 3) game.Step();
         }
         game.Wait(static_cast<float>(kStepsApart) / 60);
-        engaged += game.StopRecording()->engagements > 0 ? 1 : 0;
+        engaged += game.StopRecording()->tally.engagements > 0 ? 1 : 0;
     }
     fmt::print("{} of {} bursts of {} sounds within 60 ms engage the limiter\n", engaged, kBursts, kSounds);
     std::filesystem::remove_all(folder);

@@ -7,6 +7,7 @@
 #include "core/events/event_bus.h"
 #include "core/screen/popup.h"
 #include "engine/base/fatal.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/screen.h"
@@ -200,14 +201,19 @@ void Playtest::ClosePopups() {
 void Playtest::Record(const std::string& wavPath) {
     StopRecording();
     recorder_ = std::make_unique<AudioRecorder>(wavPath);
+    recording_ = wavPath;
 }
 
-std::optional<AudioRecorder::Tally> Playtest::StopRecording() {
+std::optional<Recording> Playtest::StopRecording() {
     if (!recorder_) return std::nullopt;
     recorder_->CatchUp();
     const AudioRecorder::Tally tally = recorder_->Totals();
     recorder_.reset();
-    return tally;
+    const std::optional<std::string> file = ReadFile(recording_);
+    if (!file) Fatal("cannot read {}", recording_);
+    int channels = 0;
+    const bake::Samples samples = bake::ReadWave(*file, channels);
+    return Recording{tally, bake::Hear(samples, channels)};
 }
 
 FrameStats Playtest::Draw(const DrawFunction& draw) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bake/hearing.h"
 #include "core/events/event_id.h"
 #include "engine/audio/audio_recorder.h"
 #include "engine/base/math.h"
@@ -20,6 +21,12 @@ namespace ember {
 
 class Game;
 class Offscreen;
+
+/// What a recording came to.
+struct Recording {
+    AudioRecorder::Tally tally;
+    bake::Hearing heard;  ///< The file, measured.
+};
 
 struct PlaytestOptions {
     std::string saveFolder;  ///< Empty: a new temporary one.
@@ -90,8 +97,8 @@ public:
 
     /// Mixes all that the game plays from now on into a WAV file, in step with the game, until `StopRecording`.
     void Record(const std::string& wavPath);
-    /// Finishes the file; nothing if there is no recording.
-    std::optional<AudioRecorder::Tally> StopRecording();
+    /// Finishes the file and measures it; nothing if there is no recording.
+    std::optional<Recording> StopRecording();
 
 private:
     struct HeldButton {
@@ -109,6 +116,7 @@ private:
     std::unique_ptr<Offscreen> screen_;  // Opened by the first picture.
     std::unique_ptr<Game> game_;
     std::unique_ptr<AudioRecorder> recorder_;
+    std::string recording_;
     int launches_ = 0;
     int lastFinger_ = 0;
     std::vector<HeldButton> held_;

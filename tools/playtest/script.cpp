@@ -96,16 +96,18 @@ void PrintCareer(Playtest& game, Words& words) {
     });
 }
 
-/// Starts a recording, or with "stop" ends it and says what it came to.
+/// Starts a recording into a file, or with "stop" ends it and says what it came to.
 void Record(Playtest& game, std::string_view what) {
     if (what != "stop") return game.Record(std::string(what));
-    const std::optional<AudioRecorder::Tally> tally = game.StopRecording();
-    if (!tally) Fatal("nothing is being recorded");
+    const std::optional<Recording> recording = game.StopRecording();
+    if (!recording) Fatal("nothing is being recorded");
+    const AudioRecorder::Tally& tally = recording->tally;
     fmt::print(
-        "recorded {:.1f} s: peak {:.1f} dBFS before the limiter, which engaged {} times; {} samples clipped, at "
-        "most {} effects at once, {} dropped\n",
-        tally->seconds, 20 * std::log10(std::max(tally->peak, 1e-6f)), tally->engagements, tally->clipped,
-        tally->mostVoices, tally->dropped);
+        "recorded {:.1f} s: {:.1f} LUFS, loudest {:.1f}, range {:.1f} LU, true peak {:.1f} dBFS ({:.1f} before the "
+        "limiter, which engaged {} times), {} samples clipped, at most {} effects at once, {} dropped\n",
+        tally.seconds, recording->heard.integrated, recording->heard.momentary, recording->heard.range,
+        recording->heard.truePeak, 20 * std::log10(std::max(tally.peak, 1e-6f)), tally.engagements, tally.clipped,
+        tally.mostVoices, tally.dropped);
 }
 
 void RunCommand(Playtest& game, Words& words) {

@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view kCues[] = {"BtnClick",   "denied", "warning",      "wind_up",     "e17_lock", "canhbao_boss",
                                       "b_goiskill", "land",   "e7_arrow_hit", "charger_hop", "JumpSFX"};
 
+/// Steps are sixtieths of a second, which sum with a rounding error.
+constexpr double kSameMoment = 1e-9;
+
 /// The heroes' attacks and skills, in the two runs in which they were added.
 bool IsHeroSound(AudioType type) {
     const auto within = [type](AudioType first, AudioType last) { return type >= first && type <= last; };
@@ -64,7 +67,7 @@ void AudioManager::PlayEffect(const AudioClip& clip) {
     auto [started, isFirst] = starts_.try_emplace(&clip);
     std::array<double, kRepeats>& starts = started->second;
     if (isFirst) starts.fill(-kRepeatSeconds);
-    if (now - starts.back() < kRepeatSeconds) return;
+    if (now - starts.back() < kRepeatSeconds - kSameMoment) return;
     AudioSource* source = FreeSource(RoleOf(clip.name));
     if (!source) return;
     std::shift_right(starts.begin(), starts.end(), 1);

@@ -23,8 +23,8 @@ void Limiter::Process(std::span<float> stereo) {
         // by the time that frame leaves. Averaging over the window then glides it down, never above what is needed.
         needed_[at_] = std::min(1.f, kCeiling / std::max({std::abs(stereo[i]), std::abs(stereo[i + 1]), 1e-9f}));
         const float least = *std::ranges::min_element(needed_);
-        // Down at once, back up slowly.
-        gain_ = least < gain_ ? least : least - (least - gain_) * release_;
+        // Down at once, back up slowly, and whole again once the peak has died away.
+        gain_ = std::min(least, gain_ / release_);
         heldSum_ += gain_ - held_[at_];
         held_[at_] = gain_;
         const float gain = std::min(1.f, static_cast<float>(heldSum_ / frames));
