@@ -1,10 +1,11 @@
 // Measures the baked sounds and tunes against the targets of docs/audio.md.
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "bake/hearing.h"
 #include "bench/scenes.h"
@@ -16,6 +17,19 @@ namespace {
 
 using bake::Hear;
 using bake::Hearing;
+
+// The targets of docs/audio.md. Loudness is in LUFS over the loudest 400 ms, as heard from both speakers.
+constexpr double kLoudest = -13.5, kHighestPeak = -3, kMostAbove10k = 0.05;
+constexpr double kHitsOverSwings = 1, kQuietestCue = -22, kCueClearing = 0.5;
+constexpr double kLeastRange = 4, kMostRange = 8, kLeastSections = 4, kMostSeam = 3;
+constexpr double kHomeUnderLeast = 2.5, kHomeUnderMost = 3.5;
+
+/// The targets missed, each in a few words.
+std::vector<std::string> misses;
+
+void Hold(bool met, std::string miss) {
+    if (!met) misses.push_back(std::move(miss));
+}
 
 struct Heard {
     std::string name;
@@ -109,14 +123,20 @@ void PrintTunes(const std::vector<Heard>& tunes) {
         fmt::print("{:14} {:6.1f} {:6.1f} {:6.1f} {:8.1f} {:6.1f}% {:6.2f}% {:+7.1f}\n", name, hearing.integrated,
                    hearing.range, hearing.truePeak, loudest - quietest, 100 * hearing.above2k, 100 * hearing.above10k,
                    seam);
+        Hold(hearing.range >= kLeastRange && hearing.range <= kMostRange, name + "'s range");
+        Hold(loudest - quietest >= kLeastSections, name + "'s sections");
+        Hold(seam <= kMostSeam, name + "'s seam");
     }
     const auto home = std::ranges::find(tunes, "HomeMusic", &Heard::name);
-    fmt::print("the home theme sits {:.1f} LU under the louder fight\n", fights - home->hearing.integrated);
+    const double under = fights - home->hearing.integrated;
+    fmt::print("the home theme sits {:.1f} LU under the louder fight\n", under);
+    Hold(under >= kHomeUnderLeast && under <= kHomeUnderMost, "the home theme's place");
 }
 
 }  // namespace
 
 void BenchSound() {
+    misses.clear();
     std::vector<Heard> sounds, tunes;
     for (const std::string& file : ListAssets("sounds", ".wav")) {
         const size_t slash = file.rfind('/') + 1;
@@ -131,6 +151,7 @@ void BenchSound() {
     fmt::print("{} sounds, as heard from both speakers, loudness in LUFS over the loudest 400 ms\n", sounds.size());
     fmt::print("{:22} {:>5} {:>6} {:>6} {:>6} {:>6} {:>7}\n", "family", "count", "median", "least", "most", "spread",
                "target");
+    std::map<std::string_view, double> medians;
     for (const Family& family : kFamilies) {
         std::vector<const Heard*> members;
         for (const Heard& sound : sounds) {
@@ -142,7 +163,10 @@ void BenchSound() {
         fmt::print("{:22} {:5} {:6.1f} {:6.1f} {:6.1f} {:6.1f} {:7.1f}  {} to {}\n", family.name, members.size(),
                    members[members.size() / 2]->hearing.momentary, least.momentary, most.momentary,
                    most.momentary - least.momentary, family.mostSpread, members.front()->name, members.back()->name);
+        Hold(most.momentary - least.momentary <= family.mostSpread, fmt::format("the spread of {}", family.name));
+        medians[family.name] = members[members.size() / 2]->hearing.momentary;
     }
+    Hold(medians["plain hits"] - medians["swings"] >= kHitsOverSwings, "hits over swings");
 
     std::vector<const Heard*> byLoudness;
     for (const Heard& sound : sounds) byLoudness.push_back(&sound);
@@ -162,14 +186,22 @@ void BenchSound() {
     for (size_t i = 0; i < 6; ++i) fmt::print(" {} {:.0f} Hz,", byLoudness[i]->name, byLoudness[i]->hearing.centroid);
     const auto worstPeak = std::ranges::max(sounds, {}, [](const Heard& sound) { return sound.hearing.truePeak; });
     fmt::print("\nhighest true peak: {} {:.1f} dBTP\n", worstPeak.name, worstPeak.hearing.truePeak);
+    for (const auto& [name, hearing] : sounds) {
+        Hold(hearing.momentary <= kLoudest, name + " is too loud");
+        Hold(hearing.truePeak <= kHighestPeak, name + "'s peak");
+        Hold(hearing.above10k <= kMostAbove10k, name + " hisses");
+    }
 
     fmt::print("\n{:16} {:>6} {:>10} {:>10}\n", "cue", "LUFS", "over fight", "over boss");
     for (const auto& [name, hearing] : sounds) {
         if (RoleOf(name) != SoundRole::Cue) continue;
+        const double clearing = std::min(ShareClearing(hearing, battle), ShareClearing(hearing, boss));
         fmt::print("{:16} {:6.1f} {:9.0f}% {:9.0f}%\n", name, hearing.momentary, 100 * ShareClearing(hearing, battle),
                    100 * ShareClearing(hearing, boss));
+        Hold(hearing.momentary >= kQuietestCue && clearing >= kCueClearing, name + " is not heard");
     }
     PrintTunes(tunes);
+    fmt::print("{}\n", misses.empty() ? "every target is met" : fmt::format("missed: {}", fmt::join(misses, ", ")));
     BenchFightMixes();
 }
 
