@@ -200,6 +200,11 @@ void BenchSound() {
                    100 * ShareClearing(hearing, boss));
         Hold(hearing.momentary >= kQuietestCue && clearing >= kCueClearing, name + " is not heard");
     }
+    const Hearing& click = std::ranges::find(sounds, "BtnClick", &Heard::name)->hearing;
+    const Hearing& home = std::ranges::find(tunes, "HomeMusic", &Heard::name)->hearing;
+    fmt::print("the click stands {:.1f} LU over the home theme\n",
+               click.momentary + Decibels(AudioManager::kEffectVolume) - home.integrated -
+                   Decibels(AudioManager::kMusicVolume));
     PrintTunes(tunes);
     fmt::print("{}\n", misses.empty() ? "every target is met" : fmt::format("missed: {}", fmt::join(misses, ", ")));
     BenchFightMixes();
