@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <numeric>
 #include <sstream>
 
+#include "bake/hearing.h"
 #include "bake/wave.h"
 
 namespace ember::bake {
@@ -13,7 +13,10 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr int kChannels = 2;
-constexpr double kLoudnessDecibels = -20;
+/// LUFS, as a fight's music is heard; a score's "% level=-3" sets it that much lower.
+constexpr double kLoudness = -17.5;
+/// Music plays well under full volume, so it may peak higher than a sound.
+constexpr double kCeilingDecibels = -1.5;
 
 /// A temporary folder in which the outside programs do their work.
 class Workshop {
@@ -90,6 +93,19 @@ double ScoreSeconds(const std::string& midi) {
     return std::round(longest / ticksPerBeat) * microsecondsPerBeat / 1e6;
 }
 
+/// The score's "% level=" comment, in decibels; 0 if it has none.
+double ScoreLevel(const std::string& score, const Path& source) {
+    constexpr std::string_view kLevel = "% level=";
+    const size_t at = score.find(kLevel);
+    if (at == std::string::npos) return 0;
+    const std::string value = score.substr(at + kLevel.size(), score.find('\n', at) - at - kLevel.size());
+    try {
+        return std::stod(value);
+    } catch (const std::exception&) {
+        Fail(source, 0, fmt::format("'{}' is not a level in decibels", value));
+    }
+}
+
 /// Cuts the recording to `length` and lays what rang on beyond it over the start.
 void FoldTail(Samples& samples, size_t length) {
     for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
@@ -100,7 +116,9 @@ void FoldTail(Samples& samples, size_t length) {
 
 void BakeMusic(Job& job) {
     const Workshop workshop(job.Source());
-    WriteFile(workshop.File("score.abc"), job.Read(job.Source()));
+    const std::string score = job.Read(job.Source());
+    const double level = ScoreLevel(score, job.Source());
+    WriteFile(workshop.File("score.abc"), score);
     CheckScore(workshop.Run("abc2midi score.abc -o score.mid"), job.Source());
     const size_t length = SampleCount(ScoreSeconds(ReadFile(workshop.File("score.mid")))) * kChannels;
     workshop.Run(
@@ -115,8 +133,9 @@ void BakeMusic(Job& job) {
     if (length == 0 || Peak(samples) < kFaintest) Fail(job.Source(), 0, "plays nothing");
     FoldTail(samples, length);
 
-    const double rms = std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / length);
-    AmplifyWithinCeiling(samples, FromDecibels(kLoudnessDecibels) / rms);
+    const double loudness =
+        IntegratedLoudness(samples, kChannels, 0, static_cast<double>(length) / kChannels / kSampleRate);
+    AmplifyWithinCeiling(samples, FromDecibels(kLoudness + level - loudness), kCeilingDecibels);
     job.Write(fmt::format("music/{}.wav", job.Name().stem().string()), EncodeWave(samples, kChannels));
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kHighestHz = 18000;
+constexpr double kNoiseTopHz = 9000, kCrackleTopHz = 7000, kButterworthQ = 0.7071;
 
 /// A state-variable filter, which stays stable while its cutoff moves.
 class Filter {
@@ -62,11 +63,12 @@ double Saw(double phase, double step) {
 }
 
 Samples Oscillate(const Tone& tone, double pitch, size_t count, uint32_t seed) {
-    constexpr double kVibratoDepth = 0.04, kPopDecay = 0.985;
+    // A pop swells over a quarter of a millisecond: struck at once, it would sound as a click through every band.
+    constexpr double kVibratoDepth = 0.04, kPopDecay = 0.985, kPopSwell = 0.08;
     std::mt19937 random(seed);
     const auto noise = [&] { return 2.0 * random() / std::mt19937::max() - 1; };
     Samples samples(count);
-    double phase = 0, pop = 1;
+    double phase = 0, pop = 0, popTarget = 1;
     for (size_t i = 0; i < count; ++i) {
         const double progress = static_cast<double>(i) / count;
         const double wobble = 1 + kVibratoDepth * std::sin(2 * kPi * tone.vibrato * i / kSampleRate);
@@ -80,7 +82,8 @@ Samples Oscillate(const Tone& tone, double pitch, size_t count, uint32_t seed) {
             case Waveform::Square: samples[i] = Saw(phase, step) - Saw(phase + 0.5, step); break;
             case Waveform::Noise: samples[i] = noise(); break;
             case Waveform::Crackle:
-                pop = std::abs(noise()) < step ? std::abs(noise()) : pop * kPopDecay;
+                popTarget = std::abs(noise()) < step ? std::abs(noise()) : popTarget * kPopDecay;
+                pop += (popTarget - pop) * kPopSwell;
                 samples[i] = pop * noise();
                 break;
         }
@@ -117,6 +120,12 @@ Samples Synthesize(const Tone& tone, double pitch, double length, uint32_t seed)
         const double shake = 1 - kTremoloDepth * (1 - std::cos(2 * kPi * tone.tremolo * time));
         const double driven = tone.drive > 0 ? std::tanh(samples[i] * tone.drive) : samples[i];
         samples[i] = driven * shake * Envelope(tone, time / length);
+    }
+    // Noise, and whatever is driven, would otherwise reach up to the top of hearing: a hiss once many sound at once.
+    const bool isNoisy = tone.waveform == Waveform::Noise || tone.waveform == Waveform::Crackle || tone.drive > 0;
+    if (isNoisy) {
+        const Sweep rolloff = {tone.waveform == Waveform::Crackle ? kCrackleTopHz : kNoiseTopHz};
+        for (int pass = 0; pass < 2; ++pass) ApplyFilter(samples, rolloff, 1, kButterworthQ, &Filter::Bands::low);
     }
     return samples;
 }

@@ -23,9 +23,8 @@ void MixInto(Samples& mix, const Samples& part, size_t start, float gain) {
     for (size_t i = 0; i < part.size(); ++i) mix[start + i] += part[i] * gain;
 }
 
-void AmplifyWithinCeiling(Samples& samples, float gain) {
-    constexpr double kCeilingDecibels = -3.5;
-    Amplify(samples, std::min(gain, FromDecibels(kCeilingDecibels) / Peak(samples)));
+void AmplifyWithinCeiling(Samples& samples, float gain, double ceilingDecibels) {
+    Amplify(samples, std::min(gain, FromDecibels(ceilingDecibels) / Peak(samples)));
 }
 
 std::string EncodeWave(const Samples& samples, int channels) {

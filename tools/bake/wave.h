@@ -19,7 +19,7 @@ void Amplify(Samples& samples, float gain);
 void MixInto(Samples& mix, const Samples& part, size_t start, float gain);
 
 /// Amplifies by `gain`, or by less if the peaks would leave too little room for mixing.
-void AmplifyWithinCeiling(Samples& samples, float gain);
+void AmplifyWithinCeiling(Samples& samples, float gain, double ceilingDecibels = -3.5);
 
 /// A 16-bit WAV file.
 std::string EncodeWave(const Samples& samples, int channels);

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "battle/enemy/enemy.h"
 #include "battle/enemy/enemy_manager.h"
@@ -12,6 +13,7 @@
 #include "core/pools/pool_growth.h"
 #include "core/pools/templates.h"
 #include "core/save/game_manager.h"
+#include "core/services/audio_manager.h"
 #include "engine/audio/audio_device.h"
 #include "menu/shell/ui_controller.h"
 #include "modes/campaign/campaign_level.h"
@@ -241,6 +243,53 @@ void BenchFrames() {
     ChooseTeamInTurn(0);
     StartBrawl(game, kCrowd);
     MeasureFight(game, "30 enemies");
+}
+
+void BenchFightMixes() {
+    constexpr float kSeconds = 40;
+    fmt::print("\n{:12} {:>6} {:>6} {:>6} {:>6} {:>9} {:>8} {:>7} {:>7}\n", "fight's mix", "LUFS", "loudest", "range",
+               "peak", "unlimited", "engaged", "clipped", "voices");
+    const std::string folder = MakeTemporaryFolder();
+    const auto record = [&](Playtest& game, std::string_view scene, const Action& play) {
+        const std::string file = fmt::format("{}/{}.wav", folder, scene);
+        game.Record(file);
+        play();
+        const Recording recording = *game.StopRecording();
+        const AudioRecorder::Tally& tally = recording.tally;
+        const bake::Hearing& mix = recording.heard;
+        fmt::print("{:12} {:6.1f} {:6.1f} {:6.1f} {:6.1f} {:9.1f} {:8} {:7} {:7}\n", scene, mix.integrated,
+                   mix.momentary, mix.range, mix.truePeak, 20 * std::log10(tally.peak), tally.engagements,
+                   tally.clipped, tally.mostVoices);
+    };
+    Playtest game;
+    OpenEveryMode(game);
+    ChooseTeamInTurn(0);
+    FightCampaign(game, kUnlockingLevels);
+    record(game, "level 10", [&] { RunBot(game, kSeconds); });
+    ChooseTeamInTurn(1);
+    FightBoss(game, true);
+    MakeEndless(*PlayerManager::ins->p);
+    record(game, "boss", [&] { RunBot(game, kSeconds); });
+    StartBrawl(game, kCrowd);
+    record(game, "30 enemies", [&] { RunBot(game, kSeconds); });
+
+    // Sixteen blows and hits that land within 60 ms, again and again: how often must the limiter step in?
+    constexpr int kBursts = 20, kSounds = 16, kStepsApart = 60;
+    const std::vector<std::string_view> blows = {
+        "hit",      "hit_blade", "hit_metal", "hit_magic",   "hit_heavy", "hit_crit", "yi_atk1",   "yi_atk3",
+        "leo_atk3", "vi_atk3",   "explosion", "swing_heavy", "e4_hammer", "block",    "hero_hurt", "ground_slam"};
+    int engaged = 0;
+    for (int burst = 0; burst < kBursts; ++burst) {
+        game.Record(folder + "/burst.wav");
+        for (int i = 0; i < kSounds; ++i) {
+            AudioManager::instance->PlayAudio(blows[i]);
+            if (i % 4 == 3) game.Step();
+        }
+        game.Wait(static_cast<float>(kStepsApart) / 60);
+        engaged += game.StopRecording()->tally.engagements > 0 ? 1 : 0;
+    }
+    fmt::print("{} of {} bursts of {} sounds within 60 ms engage the limiter\n", engaged, kBursts, kSounds);
+    std::filesystem::remove_all(folder);
 }
 
 void BenchOverdraw() {

@@ -12,5 +12,9 @@ void BenchFrames();
 void BenchSteps();
 /// The menus and the frames, each scene followed by the drawables that cover the most of its worst frame.
 void BenchOverdraw();
+/// Every baked sound and tune, and the mix of a fight, against the targets of docs/audio.md.
+void BenchSound();
+/// Three fights recorded as the game mixes them, and how often a burst of blows engages the limiter.
+void BenchFightMixes();
 
 }  // namespace ember

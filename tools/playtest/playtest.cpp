@@ -7,6 +7,7 @@
 #include "core/events/event_bus.h"
 #include "core/screen/popup.h"
 #include "engine/base/fatal.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/screen.h"
@@ -66,6 +67,7 @@ Playtest::Playtest(PlaytestOptions options)
 
 Playtest::~Playtest() {
     game_.reset();
+    recorder_.reset();
     std::error_code ignored;
     if (ownsSaveFolder_) std::filesystem::remove_all(options_.saveFolder, ignored);
 }
@@ -109,6 +111,7 @@ void Playtest::PassHours(float hours) { clock_.Advance(std::llround(hours * kSec
 void Playtest::Step() {
     World& world = World::Current();
     aroundStep ? aroundStep([&] { world.Step(); }) : world.Step();
+    if (recorder_) recorder_->CatchUp();
     if (world.Frame() % kStepsPerSecond == 0) clock_.Advance(1);
     if (afterStep) afterStep();
 }
@@ -198,6 +201,24 @@ void Playtest::ClosePopups() {
         if (const Widget* close = ReachableCloseButton()) TapAt(ScreenCenter(*close));
     }
     Fatal("a popup does not close");
+}
+
+void Playtest::Record(const std::string& wavPath) {
+    StopRecording();
+    recorder_ = std::make_unique<AudioRecorder>(wavPath);
+    recording_ = wavPath;
+}
+
+std::optional<Recording> Playtest::StopRecording() {
+    if (!recorder_) return std::nullopt;
+    recorder_->CatchUp();
+    const AudioRecorder::Tally tally = recorder_->Totals();
+    recorder_.reset();
+    const std::optional<std::string> file = ReadFile(recording_);
+    if (!file) Fatal("cannot read {}", recording_);
+    int channels = 0;
+    const bake::Samples samples = bake::ReadWave(*file, channels);
+    return Recording{tally, bake::Hear(samples, channels)};
 }
 
 FrameStats Playtest::Draw(const DrawFunction& draw) {

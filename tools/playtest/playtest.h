@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bake/hearing.h"
 #include "core/events/event_id.h"
+#include "engine/audio/audio_recorder.h"
 #include "engine/base/math.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/display.h"
@@ -19,6 +21,12 @@ namespace ember {
 
 class Game;
 class Offscreen;
+
+/// What a recording came to.
+struct Recording {
+    AudioRecorder::Tally tally;
+    bake::Hearing heard;  ///< The file, measured.
+};
 
 struct PlaytestOptions {
     std::string saveFolder;  ///< Empty: a new temporary one.
@@ -87,6 +95,13 @@ public:
 
     const PlaytestOptions& Options() const { return options_; }
 
+    // Ears.
+
+    /// Mixes all that the game plays from now on into a WAV file, in step with the game, until `StopRecording`.
+    void Record(const std::string& wavPath);
+    /// Finishes the file and measures it; nothing if there is no recording.
+    std::optional<Recording> StopRecording();
+
 private:
     struct HeldButton {
         std::string name;
@@ -102,6 +117,8 @@ private:
     ManualClock clock_;
     std::unique_ptr<Offscreen> screen_;  // Opened by the first picture.
     std::unique_ptr<Game> game_;
+    std::unique_ptr<AudioRecorder> recorder_;
+    std::string recording_;
     int launches_ = 0;
     int lastFinger_ = 0;
     std::vector<HeldButton> held_;

@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <ranges>
 
 #include "engine/base/fatal.h"
@@ -95,6 +96,20 @@ void PrintCareer(Playtest& game, Words& words) {
     });
 }
 
+/// Starts a recording into a file, or with "stop" ends it and says what it came to.
+void Record(Playtest& game, std::string_view what) {
+    if (what != "stop") return game.Record(std::string(what));
+    const std::optional<Recording> recording = game.StopRecording();
+    if (!recording) Fatal("nothing is being recorded");
+    const AudioRecorder::Tally& tally = recording->tally;
+    fmt::print(
+        "recorded {:.1f} s: {:.1f} LUFS, loudest {:.1f}, range {:.1f} LU, true peak {:.1f} dBFS ({:.1f} before the "
+        "limiter, which engaged {} times), {} samples clipped, at most {} effects at once, {} dropped\n",
+        tally.seconds, recording->heard.integrated, recording->heard.momentary, recording->heard.range,
+        recording->heard.truePeak, 20 * std::log10(std::max(tally.peak, 1e-6f)), tally.engagements, tally.clipped,
+        tally.mostVoices, tally.dropped);
+}
+
 void RunCommand(Playtest& game, Words& words) {
     const std::string_view command = words.Word();
     if (command == "wait") return game.Wait(words.Number());
@@ -114,6 +129,7 @@ void RunCommand(Playtest& game, Words& words) {
     if (command == "relaunch") return game.Relaunch(words.Done() ? 0 : words.Number());
     if (command == "state") return fmt::print("{}\n", TakeState(game));
     if (command == "shot") return game.Shot(std::string(words.Rest()));
+    if (command == "record") return Record(game, words.Rest());
 
     if (command == "until") {
         const auto event = words.Name<EventID>();

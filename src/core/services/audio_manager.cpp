@@ -4,19 +4,35 @@
 
 #include "core/save/save_state.h"
 #include "engine/render/effect.h"
+#include "engine/scene/world.h"
 
 namespace ember {
 namespace {
 
-// The bake levels all clips with one another; these leave room for several to sound at once.
-constexpr float kEffectVolume = 0.7f;
-constexpr float kMusicVolume = 0.45f;
+/// Those that are not a hero's own and yet must be heard.
+constexpr std::string_view kCues[] = {"BtnClick",   "denied", "warning",      "wind_up",     "e17_lock", "canhbao_boss",
+                                      "b_goiskill", "land",   "e7_arrow_hit", "charger_hop", "JumpSFX"};
+
+/// Steps are sixtieths of a second, which sum with a rounding error.
+constexpr double kSameMoment = 1e-9;
+
+/// The heroes' attacks and skills, in the two runs in which they were added.
+bool IsHeroSound(AudioType type) {
+    const auto within = [type](AudioType first, AudioType last) { return type >= first && type <= last; };
+    return within(AudioType::Ashe_AT1, AudioType::ya_1skill4) || within(AudioType::vi_atk1, AudioType::jhin_thaydan2);
+}
 
 auto Playing(const AudioClip& clip) {
     return [&clip](const AudioSource& source) { return source.Clip() == &clip && source.IsPlaying(); };
 }
 
 }  // namespace
+
+SoundRole RoleOf(std::string_view sound) {
+    if (std::ranges::find(kCues, sound) != std::end(kCues)) return SoundRole::Cue;
+    const std::optional<AudioType> type = ParseEnum<AudioType>(sound);
+    return type && IsHeroSound(*type) ? SoundRole::Blow : SoundRole::Plain;
+}
 
 void AudioManager::OnCreate() {
     if (instance) {
@@ -41,21 +57,40 @@ void AudioManager::PlayAudio(AudioType type) { PlayEffect(FindSound(NameOf(type)
 
 void AudioManager::PlayAudio(std::string_view sound) {
     const AudioClip& clip = FindSound(sound);
-    const auto justStarted = [&](const AudioSource& source) { return Playing(clip)(source) && source.Elapsed() == 0; };
-    if (std::ranges::none_of(listAudio, justStarted)) PlayEffect(clip);
+    const auto started = starts_.find(&clip);
+    if (started == starts_.end() || started->second.front() != RealTime()) PlayEffect(clip);
 }
 
 void AudioManager::PlayEffect(const AudioClip& clip) {
-    AudioSource* source = isMute ? nullptr : FreeSource();
+    if (isMute) return;
+    const double now = RealTime();
+    auto [started, isFirst] = starts_.try_emplace(&clip);
+    std::array<double, kRepeats>& starts = started->second;
+    if (isFirst) starts.fill(-kRepeatSeconds);
+    if (now - starts.back() < kRepeatSeconds - kSameMoment) return;
+    AudioSource* source = FreeSource(RoleOf(clip.name));
     if (!source) return;
+    std::shift_right(starts.begin(), starts.end(), 1);
+    starts.front() = now;
     source->Play(clip, kEffectVolume * settings_.soundValue);
     ++timesPlayed_[&clip];
 }
 
-AudioSource* AudioManager::FreeSource() {
+AudioSource* AudioManager::FreeSource(SoundRole role) {
     const auto silent = std::ranges::find_if_not(listAudio, &AudioSource::IsPlaying);
     if (silent != listAudio.end()) return &*silent;
-    return listAudio.size() < audioCount ? &listAudio.emplace_back() : nullptr;
+    if (listAudio.size() < audioCount) return &listAudio.emplace_back();
+    // Full: the oldest of those that matter least gives way, if it matters less than this one.
+    AudioSource* yielding = nullptr;
+    SoundRole least = role;
+    for (AudioSource& source : listAudio) {
+        const SoundRole its = RoleOf(source.Clip()->name);
+        if (its < least || (yielding && its == least && source.Elapsed() > yielding->Elapsed())) {
+            yielding = &source;
+            least = its;
+        }
+    }
+    return yielding;
 }
 
 void AudioManager::StopAudio(std::string_view sound) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 
@@ -11,6 +12,15 @@ namespace ember {
 
 struct SaveState;
 
+/// How much a sound matters when there are more than the sources can play.
+enum class SoundRole {
+    Plain,  ///< Hits, swings and all the rest: the first to give way.
+    Blow,   ///< The heroes' own attacks and skills.
+    Cue,    ///< What a player must notice: clicks, warnings, a boss's call, a lock, a landing.
+};
+
+SoundRole RoleOf(std::string_view sound);
+
 /// The one place that plays sound: effects on a limited set of sources, one music track and one free clip,
 /// all at the player's saved switches and volumes.
 class AudioManager : public Component {
@@ -20,10 +30,18 @@ public:
     /// `settings` must be loaded by the time this starts, and outlive it.
     explicit AudioManager(const SaveState& settings) : settings_(settings) {}
 
+    /// The bake levels all clips with one another; these leave room for several to sound at once.
+    static constexpr float kEffectVolume = 0.7f;
+    static constexpr float kMusicVolume = 0.45f;
+    /// One sound starts at most this often within `kRepeatSeconds`: more would only be louder, not heard as more.
+    static constexpr int kRepeats = 3;
+    static constexpr double kRepeatSeconds = 0.1;
+
     void OnCreate() override;
     void Start() override;
 
-    /// Plays the effect once; it is dropped if `audioCount` effects are playing already.
+    /// Plays the effect once. When `audioCount` effects are playing already, it takes the source of the oldest
+    /// that matters less (`RoleOf`), or else is dropped; it is dropped too past `kRepeats` starts of its own.
     void PlayAudio(AudioType type);
     /// Plays a recipe by its name, at most once a step: a blow that lands on a crowd is one hit to the ear.
     void PlayAudio(std::string_view sound);
@@ -57,10 +75,12 @@ public:
 
 private:
     void PlayEffect(const AudioClip& clip);
-    AudioSource* FreeSource();
+    AudioSource* FreeSource(SoundRole role);
 
     const SaveState& settings_;
     std::map<const AudioClip*, int> timesPlayed_;
+    /// When each clip was last started, the latest first.
+    std::map<const AudioClip*, std::array<double, kRepeats>> starts_;
 };
 
 }  // namespace ember

@@ -16,10 +16,8 @@
 namespace ember {
 namespace {
 
-constexpr int kSampleRate = 44100, kStereo = 2, kBufferFrames = 512;
-constexpr int kChannelCount = 32;
-/// A sound cut off at once would click.
-constexpr int kFadeOutMilliseconds = 40;
+constexpr int kStereo = 2, kBufferFrames = 512;
+constexpr int kFadeOutMilliseconds = AudioOutput::kFadeOutSeconds * 1000;
 /// Sounds stay loaded for their next use until they add up to this.
 constexpr size_t kSoundCacheBytes = 3 << 20;
 
@@ -52,7 +50,7 @@ struct AudioDevice::Mixer {
 
     void FreeSilentChunks() {
         std::erase_if(chunks, [this](const auto& entry) {
-            for (int channel = 0; channel < kChannelCount; ++channel) {
+            for (int channel = 0; channel < AudioOutput::kChannelCount; ++channel) {
                 if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry.second) return false;
             }
             cachedBytes -= entry.second->alen;
@@ -61,10 +59,10 @@ struct AudioDevice::Mixer {
         });
     }
 
-    Limiter limiter{kSampleRate};
+    Limiter limiter{AudioOutput::kSampleRate};
     size_t cachedBytes = 0;
     std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
-    std::array<const AudioSource*, kChannelCount> channelUsers{};
+    std::array<const AudioSource*, AudioOutput::kChannelCount> channelUsers{};
     Mix_Music* music = nullptr;
     const AudioSource* musicUser = nullptr;
 };

@@ -12,17 +12,19 @@ void AudioSource::Play(const AudioClip& clip, float volume, bool loop) {
     loop_ = loop;
     startTime_ = RealTime();
     stopped_ = false;
-    if (AudioDevice::open_) AudioDevice::open_->Play(*this);
+    started_.insert(this);
+    if (AudioOutput::open_) AudioOutput::open_->Play(*this);
 }
 
 void AudioSource::Stop() {
     stopped_ = true;
-    if (AudioDevice::open_) AudioDevice::open_->Stop(*this);
+    started_.erase(this);
+    if (AudioOutput::open_) AudioOutput::open_->Stop(*this);
 }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = volume;
-    if (AudioDevice::open_) AudioDevice::open_->ApplyVolume(*this);
+    if (AudioOutput::open_) AudioOutput::open_->ApplyVolume(*this);
 }
 
 bool AudioSource::IsPlaying() const { return !stopped_ && (loop_ || Elapsed() < clip_->seconds); }

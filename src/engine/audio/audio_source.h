@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/audio/audio_clip.h"
 
 namespace ember {
@@ -26,12 +28,16 @@ public:
     /// Seconds since the clip was started.
     double Elapsed() const;
 
+    /// Those that have been started and not stopped, whether or not their clip has ended.
+    static const std::set<const AudioSource*>& Started() { return started_; }
+
 private:
     const AudioClip* clip_ = nullptr;
     double startTime_ = 0;
     float volume_ = 1;
     bool loop_ = false;
     bool stopped_ = true;
+    static inline std::set<const AudioSource*> started_;
 };
 
 }  // namespace ember

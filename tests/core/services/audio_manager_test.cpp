@@ -1,6 +1,6 @@
 #include "core/services/audio_manager.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/save/save_state.h"
 #include "engine/base/fatal.h"
@@ -49,6 +49,58 @@ TEST_F(AudioManagerTest, EffectsShareALimitedSetOfSources) {
         world.Run(1);
     }
     EXPECT_EQ(audio.TimesPlayed("hit"), 3) << "once a step, on a source that has fallen silent";
+}
+
+TEST_F(AudioManagerTest, OneSoundRepeatsAtMostThreeTimesInATenthOfASecond) {
+    AudioManager& audio = Launch();
+    for (int step = 0; step < 6; ++step) {
+        audio.PlayAudio(AudioType::yi_atk1);
+        audio.PlayAudio(AudioType::yi_atk1);
+        world.Step();
+    }
+    EXPECT_EQ(audio.TimesPlayed(AudioType::yi_atk1), AudioManager::kRepeats) << "by its type, even twice a step";
+    for (int step = 0; step < 30; ++step) {
+        audio.PlayAudio("hit");
+        world.Step();
+    }
+    EXPECT_EQ(audio.TimesPlayed("hit"), 15) << "three in every six steps, since a tenth of a second is six";
+    world.Run(0.2f);
+    audio.PlayAudio(AudioType::yi_atk1);
+    EXPECT_EQ(audio.TimesPlayed(AudioType::yi_atk1), AudioManager::kRepeats + 1) << "and again after a pause";
+}
+
+TEST_F(AudioManagerTest, WhenEverySourceIsBusyWhatMattersMoreTakesTheOldestOfWhatMattersLeast) {
+    EXPECT_EQ(RoleOf("warning"), SoundRole::Cue);
+    EXPECT_EQ(RoleOf("BtnClick"), SoundRole::Cue);
+    EXPECT_EQ(RoleOf("jhin_atk4"), SoundRole::Blow);
+    EXPECT_EQ(RoleOf("Ashe_AT1"), SoundRole::Blow);
+    EXPECT_EQ(RoleOf("b1_atk1"), SoundRole::Plain);
+    EXPECT_EQ(RoleOf("hit"), SoundRole::Plain);
+
+    AudioManager& audio = Launch();
+    audio.audioCount = 3;
+    const auto clips = [&] {
+        std::vector<std::string> names;
+        for (const AudioSource& source : audio.listAudio)
+            names.push_back(source.IsPlaying() ? source.Clip()->name : "-");
+        return names;
+    };
+    for (const char* sound : {"Battle_Victory", "yi_atk1", "Battle_Defeat"}) {
+        audio.PlayAudio(sound);
+        world.Step();
+    }
+    audio.PlayAudio("explosion");
+    EXPECT_THAT(clips(), testing::ElementsAre("Battle_Victory", "yi_atk1", "Battle_Defeat")) << "a plain one waits";
+    audio.PlayAudio("jhin_atk4");
+    EXPECT_THAT(clips(), testing::ElementsAre("jhin_atk4", "yi_atk1", "Battle_Defeat")) << "a blow takes the oldest";
+    audio.PlayAudio("warning");
+    EXPECT_THAT(clips(), testing::ElementsAre("jhin_atk4", "yi_atk1", "warning"));
+    audio.PlayAudio("denied");
+    EXPECT_THAT(clips(), testing::ElementsAre("jhin_atk4", "denied", "warning")) << "then the oldest blow";
+    audio.PlayAudio("BtnClick");
+    EXPECT_THAT(clips(), testing::ElementsAre("BtnClick", "denied", "warning"));
+    audio.PlayAudio("e17_lock");
+    EXPECT_EQ(audio.TimesPlayed("e17_lock"), 0) << "a cue does not cut off another";
 }
 
 TEST_F(AudioManagerTest, TheSoundSwitchGovernsEffectsAndTheMusicSwitchTheRest) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "bake/hearing.h"
 #include "bake/wave.h"
 
 namespace ember::bake {
@@ -184,6 +185,28 @@ TEST_F(BakeTest, SoundsComeOutLevelWithHeadroomAndWithoutClicks) {
     EXPECT_LT(Peak(loud), FromDecibels(-3));
     EXPECT_EQ(loud.front(), 0);
     EXPECT_EQ(loud.back(), 0);
+}
+
+TEST_F(BakeTest, NoiseAndWhatIsDrivenStayUnder10KHzWhileASineKeepsItsTop) {
+    Put("a.sounds",
+        "hiss: noise .4\n pops: crackle .4 hz=300\n driven: saw .4 hz=900 drive=4\n bright: sine .4 hz=12000");
+    ASSERT_THAT(Run().errors, IsEmpty());
+    for (const char* name : {"sounds/hiss.wav", "sounds/pops.wav", "sounds/driven.wav"}) {
+        EXPECT_LT(Hear(Wave(name), 1).above10k, 0.05) << name;
+    }
+    EXPECT_GT(Hear(Wave("sounds/bright.wav"), 1).above10k, 0.9);
+}
+
+TEST_F(BakeTest, TunesComeOutAtOneLoudnessLessTheirLevel) {
+    const std::string notes = "CEGc|cGEC|CEGc|cGEC|\n";
+    Put("fight.abc", kScoreHeader + notes);
+    Put("home.abc", "% level=-3\n" + kScoreHeader + notes);
+    ASSERT_THAT(Run().errors, IsEmpty());
+    const double fight = Hear(Wave("music/fight.wav"), 2).integrated, home = Hear(Wave("music/home.wav"), 2).integrated;
+    EXPECT_NEAR(fight, -17.5, 0.5);
+    EXPECT_NEAR(fight - home, 3, 0.2);
+    Put("bad.abc", "% level=loud\n" + kScoreHeader + notes);
+    EXPECT_THAT(Run().errors, ElementsAre(HasSubstr("bad.abc: 'loud' is not a level")));
 }
 
 TEST_F(BakeTest, MusicIsAsLongAsItsScoreAndRingsOnOverItsStart) {
