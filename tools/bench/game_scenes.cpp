@@ -283,6 +283,7 @@ void BenchFightMixes() {
     const std::vector<std::string_view> crowd = {"yi_atk3", "hit_blade", "hit", "swing_blade"};
     for (const auto& sounds : {mixed, crowd}) {
         int engaged = 0, played = 0;
+        float peak = 0;
         for (int burst = 0; burst < kBursts; ++burst) {
             game.Record(folder + "/burst.wav");
             for (int i = 0; i < kSounds; ++i) {
@@ -293,10 +294,16 @@ void BenchFightMixes() {
                 if (i % 4 == 3) game.Step();
             }
             game.Wait(static_cast<float>(kStepsApart) / 60);
-            engaged += game.StopRecording()->tally.engagements > 0 ? 1 : 0;
+            const AudioRecorder::Tally tally = game.StopRecording()->tally;
+            engaged += tally.engagements > 0 ? 1 : 0;
+            peak = std::max(peak, tally.peak);
         }
-        fmt::print("{} of {} bursts of {} sounds within 60 ms ({} different, {} started) engage the limiter\n", engaged,
-                   kBursts, kSounds, sounds.size(), played / kBursts);
+        fmt::print(
+            "{} of {} bursts of {} sounds within 60 ms ({} different, {} started) engage the limiter, by at most "
+            "{:.1f} "
+            "dB\n",
+            engaged, kBursts, kSounds, sounds.size(), played / kBursts,
+            std::max(0.0, 20 * std::log10(double{peak} / Limiter::kCeiling)));
     }
     std::filesystem::remove_all(folder);
 }
