@@ -273,22 +273,38 @@ void BenchFightMixes() {
     StartBrawl(game, kCrowd);
     record(game, "30 enemies", [&] { RunBot(game, kSeconds); });
 
-    // Sixteen blows and hits that land within 60 ms, again and again: how often must the limiter step in?
+    // Sixteen blows and hits that land within 60 ms, again and again over the battle music: how often must the limiter
+    // step in? Sixteen of all kinds, then four blows that each land on four enemies.
+    FightArena(game);
     constexpr int kBursts = 20, kSounds = 16, kStepsApart = 60;
-    const std::vector<std::string_view> blows = {
+    const std::vector<std::string_view> mixed = {
         "hit",      "hit_blade", "hit_metal", "hit_magic",   "hit_heavy", "hit_crit", "yi_atk1",   "yi_atk3",
         "leo_atk3", "vi_atk3",   "explosion", "swing_heavy", "e4_hammer", "block",    "hero_hurt", "ground_slam"};
-    int engaged = 0;
-    for (int burst = 0; burst < kBursts; ++burst) {
-        game.Record(folder + "/burst.wav");
-        for (int i = 0; i < kSounds; ++i) {
-            AudioManager::instance->PlayAudio(blows[i]);
-            if (i % 4 == 3) game.Step();
+    const std::vector<std::string_view> crowd = {"yi_atk3", "hit_blade", "hit", "swing_blade"};
+    for (const auto& sounds : {mixed, crowd}) {
+        int engaged = 0, played = 0;
+        float peak = 0;
+        for (int burst = 0; burst < kBursts; ++burst) {
+            game.Record(folder + "/burst.wav");
+            for (int i = 0; i < kSounds; ++i) {
+                const std::string_view sound = sounds[i % sounds.size()];
+                const int before = AudioManager::instance->TimesPlayed(sound);
+                AudioManager::instance->PlayAudio(sound);
+                played += AudioManager::instance->TimesPlayed(sound) - before;
+                if (i % 4 == 3) game.Step();
+            }
+            game.Wait(static_cast<float>(kStepsApart) / 60);
+            const AudioRecorder::Tally tally = game.StopRecording()->tally;
+            engaged += tally.engagements > 0 ? 1 : 0;
+            peak = std::max(peak, tally.peak);
         }
-        game.Wait(static_cast<float>(kStepsApart) / 60);
-        engaged += game.StopRecording()->tally.engagements > 0 ? 1 : 0;
+        fmt::print(
+            "{} of {} bursts of {} sounds within 60 ms ({} different, {} started) engage the limiter, by at most "
+            "{:.1f} "
+            "dB\n",
+            engaged, kBursts, kSounds, sounds.size(), played / kBursts,
+            std::max(0.0, 20 * std::log10(double{peak} / Limiter::kCeiling)));
     }
-    fmt::print("{} of {} bursts of {} sounds within 60 ms engage the limiter\n", engaged, kBursts, kSounds);
     std::filesystem::remove_all(folder);
 }
 

@@ -68,11 +68,15 @@ void AudioManager::PlayEffect(const AudioClip& clip) {
     std::array<double, kRepeats>& starts = started->second;
     if (isFirst) starts.fill(-kRepeatSeconds);
     if (now - starts.back() < kRepeatSeconds - kSameMoment) return;
-    AudioSource* source = FreeSource(RoleOf(clip.name));
+    const SoundRole role = RoleOf(clip.name);
+    AudioSource* source = FreeSource(role);
     if (!source) return;
     std::shift_right(starts.begin(), starts.end(), 1);
     starts.front() = now;
-    source->Play(clip, kEffectVolume * settings_.soundValue);
+    std::erase_if(crowd_, [&](double start) { return now - start >= kCrowdSeconds - kSameMoment; });
+    crowd_.push_back(now);
+    const float share = role == SoundRole::Cue ? 1 : std::min(1.f, static_cast<float>(kCrowd) / crowd_.size());
+    source->Play(clip, share * kEffectVolume * settings_.soundValue);
     ++timesPlayed_[&clip];
 }
 

@@ -36,12 +36,17 @@ public:
     /// One sound starts at most this often within `kRepeatSeconds`: more would only be louder, not heard as more.
     static constexpr int kRepeats = 3;
     static constexpr double kRepeatSeconds = 0.1;
+    /// A crowd shares its loudness: past `kCrowd` effects started within `kCrowdSeconds`, each plays at `kCrowd` over
+    /// their number of the volume, but for a cue.
+    static constexpr int kCrowd = 4;
+    static constexpr double kCrowdSeconds = 0.06;
 
     void OnCreate() override;
     void Start() override;
 
     /// Plays the effect once. When `audioCount` effects are playing already, it takes the source of the oldest
-    /// that matters less (`RoleOf`), or else is dropped; it is dropped too past `kRepeats` starts of its own.
+    /// that matters less (`RoleOf`), or else is dropped; it is dropped too past `kRepeats` starts of its own, and
+    /// turned down in a crowd (`kCrowd`).
     void PlayAudio(AudioType type);
     /// Plays a recipe by its name, at most once a step: a blow that lands on a crowd is one hit to the ear.
     void PlayAudio(std::string_view sound);
@@ -81,6 +86,8 @@ private:
     std::map<const AudioClip*, int> timesPlayed_;
     /// When each clip was last started, the latest first.
     std::map<const AudioClip*, std::array<double, kRepeats>> starts_;
+    /// When the effects of the last `kCrowdSeconds` were started.
+    std::vector<double> crowd_;
 };
 
 }  // namespace ember

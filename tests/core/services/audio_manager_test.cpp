@@ -69,6 +69,19 @@ TEST_F(AudioManagerTest, OneSoundRepeatsAtMostThreeTimesInATenthOfASecond) {
     EXPECT_EQ(audio.TimesPlayed(AudioType::yi_atk1), AudioManager::kRepeats + 1) << "and again after a pause";
 }
 
+TEST_F(AudioManagerTest, ACrowdOfEffectsStartedAtOnceSharesItsLoudnessButACueDoesNot) {
+    AudioManager& audio = Launch();
+    const char* crowd[] = {"hit", "hit_blade", "hit_metal", "hit_magic", "hit_heavy", "hit_crit", "block", "swing"};
+    for (const char* sound : crowd) audio.PlayAudio(sound);
+    audio.PlayAudio("warning");
+    world.Run(0.1f);
+    audio.PlayAudio("explosion");
+    std::vector<float> shares;
+    for (const AudioSource& source : audio.listAudio) shares.push_back(source.Volume() / AudioManager::kEffectVolume);
+    EXPECT_THAT(shares, testing::Pointwise(testing::FloatNear(1e-5f),
+                                           std::vector<float>{1, 1, 1, 1, 4.f / 5, 4.f / 6, 4.f / 7, 4.f / 8, 1, 1}));
+}
+
 TEST_F(AudioManagerTest, WhenEverySourceIsBusyWhatMattersMoreTakesTheOldestOfWhatMattersLeast) {
     EXPECT_EQ(RoleOf("warning"), SoundRole::Cue);
     EXPECT_EQ(RoleOf("BtnClick"), SoundRole::Cue);
