@@ -93,6 +93,7 @@ TEST_F(Lucian, EDashesAheadAndTheFollowUpTakesATurnAskedForOnTheWay) {
     game.Wait(0.1f);
     game.Release("Left");
     Finish();
+    game.Wait(0.5f);  // For the bolt to cross the field.
     EXPECT_GT(X(), 2);
     EXPECT_LT(Hero().Facing(), 0);
     EXPECT_HITS(behind, 1);

@@ -72,7 +72,6 @@ void Lucian_PlayerPlayAnimation::StartFollowUp(bool turnFirst) {
     ClearMainTrackAnimation();
     if (turnFirst) ClearSlot();
     PlayOn(topTrack, attack3, false, speed * kFollowUpTimeScale);
-    playerInfor->isCanMoveOnSkill = true;
 }
 
 void Lucian_PlayerPlayAnimation::OnCompleteNormalAttack(std::string_view animation) {
@@ -100,6 +99,7 @@ void Lucian_PlayerPlayAnimation::PlaySkill2() {
 
 void Lucian_PlayerPlayAnimation::PlaySkill3() {
     if (!TryDashSkill(Skill::E)) return;
+    playerInfor->input->isNextFlip = false;  // Only a turn asked for on the way counts.
     skeleAnim->ClearTracks();
     ClearSlot();
     Play(kCrouch);

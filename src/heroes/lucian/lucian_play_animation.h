@@ -9,7 +9,7 @@ namespace ember {
 /// he fires one more shot, the follow-up.
 class Lucian_PlayerPlayAnimation final : public PlayerPlayAnimation {
 public:
-    static constexpr float timeInUlt = 2.4f;         ///< The barrage's length.
+    static constexpr float timeInUlt = 2.4f;          ///< The barrage's length.
     static constexpr float betweenShootUlt = 0.085f;  ///< Between two of its shots.
 
     Ref<Object> shootPoint;  ///< The muzzle, where every shot starts.
