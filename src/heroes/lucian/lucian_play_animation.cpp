@@ -1,5 +1,7 @@
 #include "heroes/lucian/lucian_play_animation.h"
 
+#include <cmath>
+
 #include "battle/hero/count_down_skill.h"
 #include "battle/hero/get_input.h"
 #include "core/events/event_names.h"
@@ -17,6 +19,7 @@ constexpr std::string_view kBarrageArms = "skill4_mix", kBarrageLegs = "skill4_m
 constexpr float kFollowUpTimeScale = 1.5f;
 constexpr float kFollowUpScatter = 0.06f;  // The follow-up bolt leaves this much above or below the muzzle.
 constexpr float kBarrageStagger = 0.05f;   // Barrage bolts leave in turn above and below it.
+constexpr float kBarrageStep = 0.3f;       // Both feet are on the ground at every multiple of this in the legs' loop.
 constexpr float kDashTimeScale = 2, kDashFactor = 1.6f, kSlideTimeScale = 1.3f;
 
 constexpr std::array kBarrageSounds{AudioType::luci_atk1, AudioType::luci_atk2, AudioType::luci_atk3};
@@ -140,7 +143,10 @@ void Lucian_PlayerPlayAnimation::PlayBarrageStance() {
 
 void Lucian_PlayerPlayAnimation::SetStepping(bool isStepping) {
     TrackEntry* legs = skeleAnim->Current(mainTrack);
-    if (legs && MainAnimation() == kBarrageLegs) legs->timeScale = isStepping ? speed : 0;
+    if (!legs || MainAnimation() != kBarrageLegs) return;
+    // Halted, the legs finish their step first, so that he never stands on one foot.
+    const bool isPlanted = std::fmod(legs->Time(), kBarrageStep) < DeltaTime() * speed;
+    legs->timeScale = isStepping || !isPlanted ? speed : 0;
 }
 
 /// Fires a bolt every `betweenShootUlt` seconds for `timeInUlt` seconds, the first at once, through any stun.
