@@ -7,12 +7,14 @@ namespace ember {
 // Each is defined in its kit's folder.
 void RegisterAshe();
 void RegisterLeona();
+void RegisterLucian();
 void RegisterYi();
 
 void RegisterHeroes() {
     RegisterStackedMarks();
     RegisterAshe();
     RegisterLeona();
+    RegisterLucian();
     RegisterYi();
 }
 
