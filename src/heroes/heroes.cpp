@@ -4,11 +4,13 @@ namespace ember {
 
 // Each is defined in its kit's folder.
 void RegisterAshe();
+void RegisterJhin();
 void RegisterLeona();
 void RegisterYi();
 
 void RegisterHeroes() {
     RegisterAshe();
+    RegisterJhin();
     RegisterLeona();
     RegisterYi();
 }
