@@ -12,7 +12,7 @@ class LineRenderer;
 class Jhin_PlayAnimation final : public PlayerPlayAnimation {
 public:
     static constexpr int kMagazine = 4;
-    static constexpr float timeReload = 1.8f;  ///< The magazine is full again by then, whatever the animation does.
+    static constexpr float timeReload = 1.3f;  ///< The magazine is full again by then, whatever the animation does.
 
     std::string attack4 = "attack4";
     int normalAttackCount = kMagazine;  ///< Shots left in the magazine.
