@@ -86,6 +86,8 @@ void Jhin_PlayAnimation::OnAnimationStart(std::string_view animation) {
     isDuringAttack3 = animation == attack3;
     isNextAttack4 = false;
     if (animation == attack4) playerInfor->isCanMoveOnSkill = false;
+    // A skill needs both hands: the reload goes on out of sight, and its timer still fills the magazine.
+    if (IsOwnSkill(animation)) ClearTopTrackAnimation();
     // Whatever cut the last shot short, the magazine must not stay empty.
     if (animation != attack4 && normalAttackCount == 0) PlayReload();
 }
@@ -111,6 +113,10 @@ void Jhin_PlayAnimation::Refill() {
 }
 
 // Skills
+
+bool Jhin_PlayAnimation::IsOwnSkill(std::string_view animation) {
+    return animation == kGrenade || animation == kLongSight || animation == kTrap || animation == kUlt;
+}
 
 void Jhin_PlayAnimation::PlaySkill1() { Play(kGrenade); }
 

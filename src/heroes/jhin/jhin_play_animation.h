@@ -43,6 +43,7 @@ private:
     std::optional<float> PushSpeed(std::string_view /*animation*/) const override { return std::nullopt; }
     void CancelSkill() override;
 
+    static bool IsOwnSkill(std::string_view animation);
     /// Plays the shot that the magazine is at, and takes it out.
     void PlayShot(float timeScale);
     void Shoot(bool isLast);
