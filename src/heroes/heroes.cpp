@@ -6,6 +6,7 @@ namespace ember {
 
 // Each is defined in its kit's folder.
 void RegisterAshe();
+void RegisterJhin();
 void RegisterLeona();
 void RegisterLucian();
 void RegisterYi();
@@ -13,6 +14,7 @@ void RegisterYi();
 void RegisterHeroes() {
     RegisterStackedMarks();
     RegisterAshe();
+    RegisterJhin();
     RegisterLeona();
     RegisterLucian();
     RegisterYi();
