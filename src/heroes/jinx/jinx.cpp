@@ -14,7 +14,7 @@ struct Flight {
     float speed, seconds;
 };
 constexpr Flight kBullet{16, 0.55f}, kLiveWire{13, 0.9f}, kMegaRocket{9, 1.6f};
-constexpr float kRocketSpeed = 4.5f;  // Q's first; each later one leaves faster.
+constexpr float kRocketSpeed = 4;  // Q's first; each later one leaves faster.
 constexpr float kRocketBurst = 1.3f, kMegaBurst = 2.4f;
 
 constexpr Vec2 kBulletSize{0.45f, 0.14f}, kLiveWireSize{0.9f, 0.5f};

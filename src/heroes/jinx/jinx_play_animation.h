@@ -19,7 +19,7 @@ public:
     Ref<JinX_Input> jinxInput;
     // Muzzles, on the rig.
     Ref<Object> normalShootPoint, skill1ShootPoint, skill2ShootPoint, skill3ShootPoint, skill4ShootPoint;
-    float skill1GiaSo = 5;  ///< Degrees between one rocket of Q and the next.
+    float skill1GiaSo = 8;  ///< Degrees between one rocket of Q and the next.
 
     JinX_PlayAnimation();
 

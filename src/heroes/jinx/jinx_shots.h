@@ -30,7 +30,7 @@ private:
 /// meets something or its time runs out.
 class JinX_Rocket final : public Projectile {
 public:
-    static constexpr float kGravity = 14;
+    static constexpr float kGravity = 18;
     static constexpr float kSpeedPerRocket = 1.3f;  ///< Each later rocket of Q leaves faster, and lands farther.
 
     float rangeUltAT = 1;            ///< Of the burst.
