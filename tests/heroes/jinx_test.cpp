@@ -45,8 +45,13 @@ TEST_F(JinX, AHeldAttackTurnsIntoTheMinigunAtReducedDamageUntilTheLoopAfterTheRe
     EXPECT_EQ(Playing(), "attack4") << "the loop runs on to its call";
     Finish();
 
-    // A shot deals the share of the moment it lands: those still flying as the minigun stops land whole.
-    EXPECT_GT(TakeHits(enemy), 10 * JinX_PlayAnimation::kMinigunDamage);
+    // A shot deals the share of the moment it lands: the single shot and the last of the minigun may land whole.
+    const float shots = 1 + static_cast<float>(TimesPlayed(AudioType::Ashe_AT3));
+    const float share = JinX_PlayAnimation::kMinigunDamage;
+    const float hits = TakeHits(enemy);
+    EXPECT_GE(shots, 7);
+    EXPECT_GE(hits, shots * share - 0.01f);
+    EXPECT_LE(hits, shots * share + 2 * (1 - share) + 0.01f);
     EXPECT_EQ(Hero().status.damage, Hero().status.damage.Base());
 
     game.Wait(0.5f);
