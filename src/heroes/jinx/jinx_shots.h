@@ -31,7 +31,7 @@ private:
 class JinX_Rocket final : public Projectile {
 public:
     static constexpr float kGravity = 18;
-    static constexpr float kSpeedPerRocket = 1.3f;  ///< Each later rocket of Q leaves faster, and lands farther.
+    static constexpr float kSpeedPerRocket = 1.3f;  ///< Each later rocket of Q leaves faster, as well as steeper.
 
     float rangeUltAT = 1;            ///< Of the burst.
     float timeToSpawnDecor = 0.05f;  ///< Between puffs of R's smoke.
