@@ -1,6 +1,7 @@
 #include "heroes/jinx/jinx_input.h"
 #include "heroes/jinx/jinx_play_animation.h"
 #include "heroes/jinx/jinx_shots.h"
+#include "heroes/jinx/jinx_trap.h"
 #include "kit_test.h"
 
 namespace ember {
@@ -16,6 +17,19 @@ protected:
         game.Press("A");
         ASSERT_TRUE(game.WaitFor([] { return Driver().IsOnAttack4(); }, 1));
         game.Wait(0.5f);
+    }
+
+    /// Where the traps that are out lie, nearest first.
+    static std::vector<Vec2> Traps() {
+        std::vector<Vec2> spots;
+        const std::function<void(const Object&)> look = [&](const Object& object) {
+            if (!object.IsActive()) return;
+            if (object.Find<JinX_Trap>()) spots.push_back(object.Position());
+            for (const Object* child : object.Children()) look(*child);
+        };
+        for (const Object* root : World::Current().Roots()) look(*root);
+        std::ranges::sort(spots, {}, &Vec2::x);
+        return spots;
     }
 };
 
@@ -124,7 +138,16 @@ TEST_F(JinX, EThrowsThreeTrapsToTheGroundAheadThatEachSnapOnce) {
     const float reach = JinX_PlayAnimation::kFirstTrapReach, step = JinX_PlayAnimation::kTrapStep;
     Enemy &farthest = Dummy(reach), &middle = Dummy(reach - step), &nearest = Dummy(reach - 2 * step);
     Enemy &beyond = Dummy(reach + step), &behind = Dummy(-1);
-    Use("E", 2.5f);
+    Use("E", 1);
+    // They lie on the ground line, wherever the field has it.
+    const std::vector<Vec2> traps = Traps();
+    ASSERT_EQ(traps.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(traps[i].x, nearest.object.Position().x + step * static_cast<float>(i), 0.01f);
+        EXPECT_NEAR(traps[i].y, Resolution::Ins->groundY, 0.01f);
+    }
+    game.Wait(1.5f);
+    EXPECT_TRUE(Traps().empty());
     for (Enemy* enemy : {&farthest, &middle, &nearest}) EXPECT_HITS(*enemy, Factor(Skill::E));
     EXPECT_HITS(beyond, 0);
     EXPECT_HITS(behind, 0);
