@@ -7,6 +7,7 @@ namespace ember {
 // Each is defined in its kit's folder.
 void RegisterAshe();
 void RegisterJhin();
+void RegisterJinX();
 void RegisterLeona();
 void RegisterLucian();
 void RegisterYi();
@@ -15,6 +16,7 @@ void RegisterHeroes() {
     RegisterStackedMarks();
     RegisterAshe();
     RegisterJhin();
+    RegisterJinX();
     RegisterLeona();
     RegisterLucian();
     RegisterYi();
