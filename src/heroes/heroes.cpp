@@ -4,11 +4,13 @@ namespace ember {
 
 // Each is defined in its kit's folder.
 void RegisterAshe();
+void RegisterKatarina();
 void RegisterLeona();
 void RegisterYi();
 
 void RegisterHeroes() {
     RegisterAshe();
+    RegisterKatarina();
     RegisterLeona();
     RegisterYi();
 }
