@@ -47,11 +47,14 @@ void BuildKnife(Object& object) {
     glow.Add<Effect>("heroes/katarina/katarina#dagger_glow").sortingOrder = DrawOrder::kSkillObject - 1;
     glow.Hide();
     knife.glow = glow;
+    knife.trail = AddAura(object, "heroes/katarina/katarina#dagger_trail");
 }
 
 void BuildRainDagger(Object& object) {
     // Drawn back along its fall, so that only its point goes into the ground.
     object.AddChild("picture", {-kRainPictureBack, 0}).Add<SpriteRenderer>(kDagger, DrawOrder::kSkillObject);
+    object.AddChild("streak").Add<Effect>("heroes/katarina/katarina#rain_streak").sortingOrder =
+        DrawOrder::kSkillObject;
     AddSkillObject<Katarina_Missle>(object, Shape::Box(kRainSize), AttackType::W);
 }
 

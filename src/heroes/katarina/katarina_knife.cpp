@@ -43,6 +43,7 @@ void Katarina_Knife::Launch(Katarina_PlayAnimation& kata, Vec2 velocity, float g
     blade->SetLocalRotation(0);
     blade->SetLocalPosition({0, 0});
     glow->Hide();
+    trail->Show();
     flight_.Kill();
 }
 
@@ -71,7 +72,7 @@ void Katarina_Knife::Update() {
     const float dt = DeltaTime();
     velocity_.y -= gravity_ * dt;
     object.Move(velocity_ * dt);
-    blade->SetLocalRotation(blade->LocalRotation() + kSpinDegrees * Facing() * dt);
+    blade->SetLocalRotation(blade->LocalRotation() + kSpinDegrees * dt);
 }
 
 void Katarina_Knife::Attack(Enemy& enemy, EffectType effect) {
@@ -106,8 +107,9 @@ void Katarina_Knife::OnHitGround() {
     col_HitGround->SetEnabled(false);
     object.SetPosition({object.Position().x, Resolution::Ins->groundY - kSunk});
     // Stuck by its point, which is where the dagger stands.
-    blade->SetLocalRotation(kLyingTilt * Facing());
+    blade->SetLocalRotation(kLyingTilt);
     blade->SetLocalPosition(-Direction(kLyingTilt) * kPointFromMiddle);
+    trail->Hide();
     glow->Show();
     glow->Get<Effect>().Play(kGlow);
     Invoke(timeOnPassive * kFadeShare, [this] { glow->Get<Effect>().Play(kFading); });

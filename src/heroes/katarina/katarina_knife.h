@@ -22,6 +22,7 @@ public:
     Ref<Collider> col_HitEnemy, col_HitPlayer, col_HitGround;
     Ref<Object> blade;  ///< The picture, which spins in flight.
     Ref<Object> glow;   ///< Shown while it lies on the ground.
+    Ref<Object> trail;  ///< Shown while it flies.
 
     /// Q: flies straight the way `direction` says.
     void OnPlayQ(Katarina_PlayAnimation& kata, float direction);
