@@ -100,7 +100,9 @@ void Katarina_Knife::FallOver() {
 }
 
 void Katarina_Knife::OnHitGround() {
-    if (IsOnTheGround() || !kata_) return;
+    if (IsOnTheGround()) return;
+    // Her daggers go with a fallen hero.
+    if (!kata_) return HideKnife();
     velocity_ = Vec2(0);
     gravity_ = 0;
     col_HitEnemy->SetEnabled(false);
