@@ -8,6 +8,7 @@ namespace ember {
 void RegisterAshe();
 void RegisterJhin();
 void RegisterJinX();
+void RegisterKatarina();
 void RegisterLeona();
 void RegisterLucian();
 void RegisterYi();
@@ -17,6 +18,7 @@ void RegisterHeroes() {
     RegisterAshe();
     RegisterJhin();
     RegisterJinX();
+    RegisterKatarina();
     RegisterLeona();
     RegisterLucian();
     RegisterYi();

@@ -8,6 +8,8 @@ namespace {
 /// Seconds into a skill: close together while its animations play, then wider for what it leaves running.
 constexpr std::array kMoments{0.02f, 0.12f, 0.25f, 0.4f, 0.55f, 0.8f, 1.25f};
 constexpr float kLongestEffect = 12;
+/// A skill that no stun cuts, such as Kataria's spin, runs on to its end before the hero is free.
+constexpr float kLongestUnstoppable = 4;
 
 std::vector<HeroType> HeroesWithAKit() {
     const World world;
@@ -38,7 +40,8 @@ protected:
 
     void ExpectInControl() {
         const Player& hero = Hero();
-        ASSERT_TRUE(game.WaitFor([&] { return hero.CanLeave() && !hero.anim->IsHeld() && hero.status.isGrounded; }, 3))
+        ASSERT_TRUE(game.WaitFor([&] { return hero.CanLeave() && !hero.anim->IsHeld() && hero.status.isGrounded; },
+                                 kLongestUnstoppable))
             << Playing();
         EXPECT_NEAR(Height(), 0, 0.3f);
         EXPECT_FALSE(hero.GetImmotalStatus());
