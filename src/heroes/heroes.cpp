@@ -4,11 +4,13 @@ namespace ember {
 
 // Each is defined in its kit's folder.
 void RegisterAshe();
+void RegisterFiora();
 void RegisterLeona();
 void RegisterYi();
 
 void RegisterHeroes() {
     RegisterAshe();
+    RegisterFiora();
     RegisterLeona();
     RegisterYi();
 }
