@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_marks.h"
+#include "battle/fighter/hit_feedback.h"
 #include "battle/hero/count_down_skill.h"
 #include "core/events/event_bus.h"
 #include "core/events/event_names.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view kLunge = "skill1", kParry = "skill2_1";
 constexpr std::string_view kFirstSlash = "skill3_1", kSecondSlash = "skill3_2";
 constexpr std::string_view kSalute = "skill4_1", kLanding = "skill4_6";
+constexpr std::string_view kRoundCut = "round_cut";
 constexpr std::array<std::string_view, 4> kStrikes{"skill4_2", "skill4_3", "skill4_4", "skill4_5"};
 constexpr std::array kStrikeSounds{AudioType::fio_skill41, AudioType::fio_skill42, AudioType::fio_skill43,
                                    AudioType::fio_skill41};
@@ -169,6 +171,8 @@ Routine Fiora_PlayAnimation::Ultimate() {
         Loop(kStrikes[strike]);
         strike = (strike + 1) % kStrikes.size();
         playerInfor->Strike(*enemy, AttackType::R);
+        const Vec2 cut = enemy->hitPoint->Position();
+        if (FirstMarkOnSpot(kRoundCut, cut)) ShowKitEffect(kRoundCut, cut);
 
         for (float stay = 0; stay < timeInOneULT && IsThere(enemy); stay += DeltaTime()) {
             const Vec2 at = enemy->object.Position();
