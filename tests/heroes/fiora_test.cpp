@@ -142,7 +142,15 @@ TEST_F(Fiora, ASwapWithTheSecondSlashOpenChargesHerAndNotHerPartner) {
     EXPECT_FALSE(IsReady(Skill::E));
 }
 
-TEST_F(Fiora, ASecondSlashInAnAirAttackLetsHerFall) {
+TEST_F(Fiora, ASecondSlashLeavesNothingOfWhatItCutsShortRunning) {
+    FirstSlash();
+    Use("Q", 0.15f);
+    game.Tap("E");
+    Finish();
+    EXPECT_LT(X(), 2.5f) << "she slid on with the lunge";
+    EXPECT_FALSE(IsReady(Skill::Q));
+
+    AwaitReady(Skill::E);
     FirstSlash();
     game.Tap("Up");
     ASSERT_TRUE(game.WaitFor([] { return Hero().status.isCanAttackInJump; }, 1));
@@ -151,7 +159,7 @@ TEST_F(Fiora, ASecondSlashInAnAirAttackLetsHerFall) {
     game.Tap("E");
     EXPECT_EQ(Playing(), "skill3_2");
     Finish();
-    ASSERT_TRUE(game.WaitFor([] { return Hero().status.isGrounded; }, 2));
+    ASSERT_TRUE(game.WaitFor([] { return Hero().status.isGrounded; }, 2)) << "she floats";
     EXPECT_NEAR(Height(), 0, 0.05f);
     EXPECT_LT(Walk("Left", 0.2f), 0);
 }

@@ -130,6 +130,8 @@ void Fiora_PlayAnimation::CloseSecondSlash() {
 
 void Fiora_PlayAnimation::PlaySecondSlash() {
     EndRunningSkill();
+    // The push of a lunge or a riposte that it cuts short would carry her on, as its end never comes.
+    if (GetStatus().isGrounded) rb->SetVelocity({0, rb->Velocity().y});
     CloseSecondSlash();
     Play(kSecondSlash);
 }
