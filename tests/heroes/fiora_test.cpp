@@ -51,12 +51,17 @@ TEST_F(Fiora, QDealsHerPlainDamageAndIsReadySoonerWhenItHits) {
     }
 }
 
-TEST_F(Fiora, QIsRefusedForFreeWhileSheIsHeldInPlace) {
+TEST_F(Fiora, QIsFreeWhenRefusedButNotWhenCutShort) {
     Hero().SetLockMove(true);
     game.Tap("Q");
     game.Step();
     EXPECT_EQ(Playing(), "idle");
     EXPECT_TRUE(IsReady(Skill::Q));
+
+    Hero().SetLockMove(false);
+    Use("Q", 0.1f);
+    Hit(1, DamageState::Stun, 0.2f);
+    EXPECT_FALSE(IsReady(Skill::Q));
 }
 
 TEST_F(Fiora, HerSwordSpendsAMarkForMoreDamageAndALittleHealth) {
@@ -121,6 +126,11 @@ TEST_F(Fiora, ESlowsThroughARowThenCutsTwiceAsDeepAndOnlyThenCoolsDown) {
 }
 
 TEST_F(Fiora, ASecondSlashThatIsNotTakenCostsTheCoolDownAsItLapses) {
+    Use("E", 0.2f);
+    Hit(1, DamageState::Stun, 0.2f);
+    EXPECT_FALSE(IsReady(Skill::E)) << "a first slash that was cut after its throw";
+
+    AwaitReady(Skill::E);
     FirstSlash();
     game.Wait(Fiora_PlayAnimation::kSecondSlashSeconds - 0.1f);
     EXPECT_TRUE(IsReady(Skill::E));
