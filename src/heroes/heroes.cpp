@@ -6,6 +6,7 @@ namespace ember {
 
 // Each is defined in its kit's folder.
 void RegisterAshe();
+void RegisterFiora();
 void RegisterJhin();
 void RegisterJinX();
 void RegisterKatarina();
@@ -16,6 +17,7 @@ void RegisterYi();
 void RegisterHeroes() {
     RegisterStackedMarks();
     RegisterAshe();
+    RegisterFiora();
     RegisterJhin();
     RegisterJinX();
     RegisterKatarina();

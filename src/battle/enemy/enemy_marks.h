@@ -42,6 +42,7 @@ public:
     void AddFioraImprint();
     /// Marks one unmarked enemy in five.
     void CheckFioraImprint();
+    void DelFioraImprint() { DeleteImprint(); }
     void AddLeonaImprint();
     void DeleteLeonaImprint() { DeleteImprint(); }
 
