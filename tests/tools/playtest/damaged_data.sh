@@ -72,6 +72,8 @@ check "a level that takes experience" sed_file Exp/exp.json 's/\[160,/[-160,/'
 expect_stop exp.json
 check "a boss without health" sed_file tables/bosses/b1.json '0,/"baseHP": [0-9]+/s//"baseHP": -1/'
 expect_stop b1.json baseHP
+check "a rig cut short" cut_in_half heroes/yi/yi.rig.json
+expect_stop yi.rig.json
 check "a negative texel size" sed_file effects/shapes.atlas 's/"texels":\[179,179\]/"texels":[-179,179]/'
 expect_stop shapes.atlas texels
 check "a huge texel size" sed_file effects/shapes.atlas 's/"texels":\[179,179\]/"texels":[1790000000,179]/'
