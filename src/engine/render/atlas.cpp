@@ -6,13 +6,15 @@
 #include "engine/base/fatal.h"
 #include "engine/base/json.h"
 #include "engine/render/texels.h"
+#include "engine/render/texture_store.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view kIndexSuffix = ".atlas";
 /// The widest and tallest picture that a page of the texture store has room for.
-constexpr int kWidestPicture = 2048 - 2 * kPictureGutter, kTallestPicture = 1536 - 2 * kPictureGutter;
+constexpr int kWidestPicture = TextureStore::kPartWidth - 2 * kPictureGutter;
+constexpr int kTallestPicture = TextureStore::kPartHeight - 2 * kPictureGutter;
 
 /// Texels are square, so a picture's texels and its bounds have the same shape, but for the rounding of one texel.
 bool IsShapedLikeItsBounds(const Picture& picture) {
