@@ -1,18 +1,18 @@
 #include "app/game.h"
 
 #include "app/excution_order.h"
+#include "app/shipped_data.h"
 #include "battle/hero/player_manager.h"
 #include "core/screen/loading_screen.h"
 #include "core/tables/tables.h"
 #include "menu/shell/loading_pictures.h"
-#include "modes/campaign/campaign.h"
-#include "modes/defense/defense.h"
 #include "modes/rewards/pending_rewards.h"
 
 namespace ember {
 
+// The shipped data is checked before the save is opened, so that a fault in it touches nothing of the player's.
 Game::Game(const GameSetup& setup)
-    : services_(setup.services),
+    : services_((CheckShippedData(), setup.services)),
       folder_(setup.dataPath, setup.durability),
       save_(folder_, setup.clock, ShippedTables()),
       world_(setup.seed) {
@@ -20,8 +20,6 @@ Game::Game(const GameSetup& setup)
 }
 
 void Game::OpenLoadingScene() {
-    CheckCampaignData();
-    CheckDefenseData();
     Object& scene = Instantiate("loadingScene");
     const auto loadAll = [] { return 1.f; };  // The main scene is built faster than a bar could show it.
     BuildLoadingScreen(scene, LoadingPictures().first(1)).SetUpOnLoadMainPageScreen(loadAll, [this, &scene] {

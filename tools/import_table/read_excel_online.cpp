@@ -11,6 +11,8 @@ namespace ember::ReadExcelOnline {
 namespace {
 
 constexpr long kTimeoutSeconds = 30, kMostRedirects = 5;
+/// Far more than any sheet of the game's: a longer reply is not a sheet, and an endless one would fill the memory.
+constexpr size_t kLargestSheet = 16 << 20;
 
 /// The host setting names a server and nothing more: a path, query or login in it would change what is fetched.
 /// Gives it as a scheme, a server and a port.
@@ -36,8 +38,11 @@ std::string Escaped(CURL* request, const std::string& text) {
     return escaped.get();
 }
 
-size_t Collect(char* bytes, size_t, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
+/// Taking less than it is given ends the transfer.
+size_t Collect(char* bytes, size_t, size_t count, void* into) {
+    auto& body = *static_cast<std::string*>(into);
+    if (count > kLargestSheet - body.size()) return 0;
+    body.append(bytes, count);
     return count;
 }
 
@@ -61,8 +66,10 @@ std::string GetTable(const std::string& host, const std::string& documentID, con
     curl_easy_setopt(request, CURLOPT_TIMEOUT, kTimeoutSeconds);
     curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(request, CURLOPT_WRITEDATA, &body);
-    if (const CURLcode result = curl_easy_perform(request); result != CURLE_OK)
+    if (const CURLcode result = curl_easy_perform(request); result != CURLE_OK) {
+        if (result == CURLE_WRITE_ERROR) Fatal("{}: the reply is longer than {} bytes", address, kLargestSheet);
         Fatal("{}: {}", address, curl_easy_strerror(result));
+    }
     return body;
 }
 

@@ -26,8 +26,13 @@ bool ParseUpTo(const std::string& text, T most, T& number) {
 
 Sheet::Sheet(std::string_view csv) : rows_{{""}} {
     bool quoted = false;
-    for (const char c : csv) {
-        if (c == '"') {
+    for (size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        if (c == '"' && quoted && i + 1 < csv.size() && csv[i + 1] == '"') {
+            // A doubled quote inside quotes stands for one.
+            rows_.back().back() += c;
+            ++i;
+        } else if (c == '"') {
             quoted = !quoted;
         } else if (c == ',' && !quoted) {
             rows_.back().emplace_back();

@@ -39,11 +39,17 @@ std::string TextOf(const TableNode& node, const std::string& indent) {
 std::string TableText(const TableNode& table) { return TextOf(table, "") + "\n"; }
 
 void WriteTableFiles(const std::string& assetsFolder, const TableFiles& files) {
-    // Every file is written beside its old one before any replaces it, so a failure leaves all of them as they were.
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> written;
-    const auto fail = [&](const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    // Every file is written beside its old one before any replaces it, and each old one is kept aside until all are
+    // replaced, so that a failure at any point leaves all of them as they were.
+    std::vector<std::pair<fs::path, fs::path>> written;
+    std::vector<fs::path> replaced, keptAside;
+    const auto aside = [](const fs::path& path) { return fs::path(path.string() + ".old"); };
+    const auto fail = [&](const fs::path& path) {
         std::error_code ignored;
-        for (const auto& [next, replaced] : written) std::filesystem::remove(next, ignored);
+        for (const fs::path& done : replaced) fs::remove(done, ignored);
+        for (const fs::path& old : keptAside) fs::rename(aside(old), old, ignored);
+        for (const auto& [next, target] : written) fs::remove(next, ignored);
         Fatal("cannot write {}", path.string());
     };
     for (const auto& [name, text] : files) {
@@ -56,9 +62,18 @@ void WriteTableFiles(const std::string& assetsFolder, const TableFiles& files) {
     }
     for (const auto& [next, path] : written) {
         std::error_code error;
-        std::filesystem::rename(next, path, error);
+        if (fs::exists(path, error)) {
+            if (!fs::is_regular_file(path, error)) fail(path);
+            fs::rename(path, aside(path), error);
+            if (error) fail(path);
+            keptAside.push_back(path);
+        }
+        fs::rename(next, path, error);
         if (error) fail(path);
+        replaced.push_back(path);
     }
+    std::error_code ignored;
+    for (const fs::path& old : keptAside) fs::remove(aside(old), ignored);
 }
 
 }  // namespace ember

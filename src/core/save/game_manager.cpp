@@ -45,14 +45,34 @@ void GameManager::Pay(const OwedPrize& prize) {
     AddGems(static_cast<float>(prize.gems));
 }
 
-void GameManager::Owe(const OwedPrize& prize) { prefs_->SetString(key::kOwedPrize, ToJson(prize)); }
+void GameManager::Owe(OwedPrize prize) {
+    // The pieces' numbers are taken now, so that paying can tell a piece already given from one still owed.
+    const Preferences::Batch batch(*prefs_);
+    prize.firstPiece = maxItemIndex;
+    SetMaxIndexItem(maxItemIndex + static_cast<int>(prize.gear.size()));
+    prefs_->SetString(key::kOwedPrize, ToJson(prize));
+}
 
+/// The pieces are given by their kept numbers, so that a kill before the debt is cleared never gives one twice, and
+/// the currencies in the write that clears it. Only the stackable items of such a kill would be given again.
 void GameManager::PayOwed() {
     const std::string owed = prefs_->GetString(key::kOwedPrize);
     if (owed.empty()) return;
-    // Cleared in the write that pays the currencies. A kill just before it pays the pieces again, never none.
+    const OwedPrize prize = FromJson<OwedPrize>(owed, key::kOwedPrize);
+    for (const PlayerOtherItemInfor& item : prize.otherItems) UpdateOtherItemValue(item.type, item.count);
+    bool isGearGiven = false;
+    for (int i = 0; i < std::ssize(prize.gear); ++i) {
+        if (OwnedItem(prize.firstPiece + i)) continue;
+        const InvenItem& item = tables_.itemData.items.at(prize.gear[i]);
+        playerItemInfors.push_back(
+            {.Id = item.id, .type = item.type, .index = item.index, .p_index = prize.firstPiece + i});
+        isGearGiven = true;
+    }
+    if (isGearGiven) Store(kGearFile);
+
     const Preferences::Batch batch(*prefs_);
-    Pay(FromJson<OwedPrize>(owed, key::kOwedPrize));
+    AddCoins(static_cast<float>(prize.coins));
+    AddGems(static_cast<float>(prize.gems));
     prefs_->SetString(key::kOwedPrize, "");
 }
 

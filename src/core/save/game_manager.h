@@ -46,8 +46,8 @@ public:
     /// Hands a prize over: the pieces and items first, the currencies last.
     void Pay(const OwedPrize& prize);
     /// Keeps a prize as owed until `PayOwed`. Inside a `Preferences::Batch` it is stored in the one write with what
-    /// else the batch changes, such as the price. A launch pays what the one before still owed.
-    void Owe(const OwedPrize& prize);
+    /// else the batch changes, such as the price. A launch pays what the one before still owed, exactly once.
+    void Owe(OwedPrize prize);
     void PayOwed();
 
     // Heroes, spells and stackable items.

@@ -75,8 +75,8 @@ void GameManager::StartNewSave(Random& random) {
         // Every key but the marker goes in one write, so that a launch cut short leaves all of them or none.
         const Preferences::Batch batch(*prefs_);
         BeginDay();
-        // The first day is left unstamped, and so ends at the next launch, as it always has for this game's players.
-        // Until then the day begun here holds, however often the quests are asked for.
+        // The first day is left unstamped, so that the second launch begins a new one: a rule the game keeps on
+        // purpose. Until then the day begun here holds, however often the quests are asked for.
         prefs_->SetString(key::kLastTime, key::kNoTime);
         maxCampaignLevelPass = maxEliteLevelPass = 0;
         StorePassCounts();

@@ -105,8 +105,12 @@ bool IsSound(const BossModeInfor& slot, const Tables& tables) {
 }
 
 bool IsSound(const OwedPrize& prize, const Tables& tables) {
-    return AreCounts(prize.coins, prize.gems) && AreDistinct(prize.otherItems, &PlayerOtherItemInfor::type) &&
-           std::ranges::all_of(prize.otherItems, [](const auto& item) { return AreCounts(item.count); }) &&
+    const auto areCounts = [](const std::vector<PlayerOtherItemInfor>& items) {
+        return AreDistinct(items, &PlayerOtherItemInfor::type) &&
+               std::ranges::all_of(items, [](const auto& item) { return AreCounts(item.count); });
+    };
+    return AreCounts(prize.coins, prize.gems) && areCounts(prize.otherItems) &&
+           Within(prize.firstPiece, prize.gear.empty() ? kEmptySlot : 0, kLargestCount) &&
            std::ranges::all_of(prize.gear, [&](int index) { return IsIndexInto(index, tables.itemData.items); });
 }
 

@@ -36,7 +36,9 @@ void Fields(Is<BossModeInfor> auto& record, auto visit) {
     FIELD(coinDrop), FIELD(gemDrop), FIELD(expDrop), FIELD(shardDrop), FIELD(itemDrop);
 }
 
-void Fields(Is<OwedPrize> auto& record, auto visit) { FIELD(coins), FIELD(gems), FIELD(otherItems), FIELD(gear); }
+void Fields(Is<OwedPrize> auto& record, auto visit) {
+    FIELD(coins), FIELD(gems), FIELD(otherItems), FIELD(gear), FIELD(firstPiece);
+}
 void Fields(Is<PlayerSpellInfor> auto& record, auto visit) { FIELD(index), FIELD(spellType), FIELD(state); }
 void Fields(Is<PlayerOtherItemInfor> auto& record, auto visit) { FIELD(index), FIELD(count), FIELD(type); }
 void Fields(Is<CampaignLevelInfor> auto& record, auto visit) { FIELD(index), FIELD(starCount), FIELD(state); }

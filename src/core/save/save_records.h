@@ -164,8 +164,10 @@ struct BossModeInfor {
 struct OwedPrize {
     int coins = 0;
     int gems = 0;
-    std::vector<PlayerOtherItemInfor> otherItems;  ///< A `count` of each `type`.
+    std::vector<PlayerOtherItemInfor> otherItems;  ///< A `count` of each `type`, to add.
     std::vector<int> gear;                         ///< The catalogue index of each piece.
+    /// The numbers kept for the pieces while they are owed, from this one up; -1 until the prize is owed.
+    int firstPiece = -1;
 
     bool operator==(const OwedPrize&) const = default;
 };

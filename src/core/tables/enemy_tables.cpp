@@ -19,7 +19,10 @@ static void Read(const Json& json, EnemyInfor& enemy) {
     READ_FIELD(json, enemy, startPosY);
     READ_FIELD(json, enemy, rangeNormalAttackInDefenseMode);
     READ_FIELD(json, enemy, speedOnDefenseMode);
-    ExpectPositive(json["hp"]);
+    ExpectPositive(json, {"hp", "damage", "speed", "attackCountDownMin", "maxRangeNormalAttack", "skillTimeCountDown",
+                          "rangeNormalAttackInDefenseMode", "speedOnDefenseMode"});
+    ExpectNotNegative(json, {"minRangeNormalAttack", "rangeSkill", "rangePlusSpeed", "percentSkill"});
+    if (enemy.percentSkill > 1) json["percentSkill"].Fail("expected a chance of 1 at most");
 }
 
 static void Read(const Json& json, BossInfor& boss) {
@@ -38,7 +41,9 @@ static void Read(const Json& json, BossInfor& boss) {
     READ_RANGE(json, boss, minCDSkill, maxCDSkill);
     READ_RANGE(json, boss, minCDNormalAT, maxCDNormalAT);
     READ_FIELD(json, boss, inforDescription);
-    ExpectPositive(json["baseHP"]);
+    // Some bosses stand still.
+    ExpectPositive(json, {"baseHP", "baseDmg", "maxRangeNormalAttack", "minCDSkill", "minCDNormalAT"});
+    ExpectNotNegative(json, {"baseSpeed", "minRangeNormalAttack", "percentDmg", "skillRange"});
 }
 
 static void Read(const Json& json, ProbalityBossModeItem& item) { Read(json, item.probality); }
@@ -61,6 +66,9 @@ static void Read(const Json& json, BaseBossModeData& ladder) {
     READ_RANGE(json, ladder, minBaseDropItem, maxBaseDropItem);
     READ_FIELD(json, ladder, plusDropItem);
     ladder.itemDrops = ListOfSize<BossModeLevelDropItem>(json["itemDrops"], BossModeLevelDropItem::kLevels);
+    ExpectPositive(json, {"baseHP", "baseDamage"});
+    ExpectNotNegative(json, {"plusHP", "plusDamage", "minBaseCoin", "plusCoin", "minBaseGem", "plusGem", "minBaseExp",
+                             "plusExp", "minBaseShard", "plusShard", "minBaseDropItem", "plusDropItem"});
 }
 
 static void ReadFamily(const Json& json, Tables& tables) {
@@ -79,6 +87,7 @@ void ReadEnemyTables(const TableSource& source, Tables& tables) {
     for (EnemyData* table : {&tables.enemyData, &tables.miniBossData}) {
         READ_FIELD(growth, *table, addHP);
         READ_FIELD(growth, *table, addDamage);
+        ExpectNotNegative(growth, {"addHP", "addDamage"});
     }
     for (const Json& family : source.Folder("enemies")) ReadFamily(family, tables);
 

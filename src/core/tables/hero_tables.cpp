@@ -13,6 +13,7 @@ static void Read(const Json& json, PlayerInfor& hero) {
     READ_FIELD(json, hero, baseSpeed);
     READ_FIELD(json, hero, passiveDamage);
     ExpectPositive(json["baseSpeed"]);
+    ExpectNotNegative(json["passiveDamage"]);
     if (json.Has("attackIcon")) READ_FIELD(json, hero, attackIcon);
 
     const Json skills = json["skills"];
@@ -23,6 +24,7 @@ static void Read(const Json& json, PlayerInfor& hero) {
     for (size_t i = 0; i < kSkillCount; ++i) {
         const Json skill = skills[i];
         ExpectPositive(skill["coolDown"]);
+        ExpectNotNegative(skill["percentDamage"]);
         Read(skill["coolDown"], *coolDowns[i]);
         Read(skill["percentDamage"], *factors[i]);
         Read(skill["icon"], hero.skillIcons.emplace_back());
@@ -36,6 +38,8 @@ static void Read(const Json& json, ThongThao& mastery) {
     READ_FIELD(json, mastery, skeleton);
     READ_FIELD(json, mastery, enemyKillToGet);
     READ_FIELD(json, mastery, addDamage);
+    ExpectPositive(json["enemyKillToGet"]);
+    ExpectNotNegative(json["addDamage"]);
 }
 
 static void Read(const Json& json, SpellInfor& spell) {
@@ -47,6 +51,7 @@ static void Read(const Json& json, SpellInfor& spell) {
     READ_FIELD(json, spell, unlockCost);
     READ_FIELD(json, spell, prizeType);
     ExpectPositive(json["coolDownTime"]);
+    ExpectNotNegative(json["unlockCost"]);
 }
 
 static void Read(const Json& json, HeroPrice& price) {
@@ -88,8 +93,9 @@ static void ReadLevelling(const TableSource& source, Tables& tables) {
     const size_t evolves = evolve.shardWantToEvolve.size();
     evolve.levelWantToEvolve = ListOfSize<int>(json["levelWantToEvolve"], evolves);
     evolve.maxLevel = ListOfSize<int>(json["maxLevel"], evolves + 1);
-    ExpectPositive(json["maxLevel"]);
+    ExpectPositive(json, {"maxLevel", "levelWantToEvolve", "shardWantToEvolve"});
     READ_FIELD(json, tables, expCardValue);
+    ExpectPositive(json["expCardValue"]);
 
     const Json exps = source.load("Exp/exp.json")["expForLevels"];
     tables.exps = ListOfAtLeast<int>(exps, std::ranges::max(evolve.maxLevel) + 1);
@@ -126,6 +132,7 @@ void ReadHeroTables(const TableSource& source, Tables& tables) {
     const Json mastery = source("mastery");
     READ_FIELD(mastery, tables.expertData, timeCD);
     READ_FIELD(mastery, tables.expertData, timeBuff);
+    ExpectPositive(mastery, {"timeCD", "timeBuff"});
     tables.expertData.data = ListOfSize<ThongThao>(mastery["data"], kMasteryLevels);
 
     tables.spellData.data = OneRowEach(source("spells")["data"], &SpellInfor::spellType);

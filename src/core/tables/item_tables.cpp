@@ -16,20 +16,26 @@ static void Read(const Json& json, InvenItem& item) {
     READ_FIELD(json, item, maxLevelUpgrade);
     READ_FIELD(json, item, baseUpgradeCost);
     READ_FIELD(json, item, addCostUpLevel);
-    ExpectPositive(json["baseUpgradeCost"]);
+    ExpectPositive(json, {"baseUpgradeCost", "upgradeStarCost", "maxLevelUpgrade"});
+    ExpectNotNegative(json["addCostUpLevel"]);
     item.index = CatalogueIndex(item.type, item.starKind);
 
     if (item.type == InvenItemType::Weapon) {
         READ_FIELD(json, item, baseAttack);
         READ_FIELD(json, item, addAttackUpLevel);
+        ExpectPositive(json["baseAttack"]);
+        ExpectNotNegative(json["addAttackUpLevel"]);
     } else if (item.type == InvenItemType::Armor) {
         READ_FIELD(json, item, baseHp);
         READ_FIELD(json, item, addHpUpLevel);
+        ExpectPositive(json["baseHp"]);
+        ExpectNotNegative(json["addHpUpLevel"]);
     } else {
         READ_FIELD(json, item, baseCrit);
         READ_FIELD(json, item, addCritUpLevel);
         READ_FIELD(json, item, baseCritDamage);
         READ_FIELD(json, item, addCritDamageUpLevel);
+        ExpectNotNegative(json, {"baseCrit", "addCritUpLevel", "baseCritDamage", "addCritDamageUpLevel"});
     }
 }
 
@@ -67,6 +73,7 @@ static void Read(const Json& json, StageRewardInfor& chest) {
     READ_FIELD(json, chest, expValue);
     READ_FIELD(json, chest, shardValue);
     READ_FIELD(json, chest, itemID);
+    ExpectNotNegative(json, {"coinValue", "gemValue", "expValue", "shardValue"});
     if (chest.itemID < kNoItem || chest.itemID >= kCatalogueSize) json["itemID"].Fail("not in the gear catalogue");
 }
 
@@ -98,6 +105,7 @@ void ReadItemTables(const TableSource& source, Tables& tables) {
 
     const Json rewards = source("rewards");
     tables.secondToRewards = ListOfAtLeast<int>(rewards["secondToRewards"], kFreeChestsPerDay);
+    ExpectNotNegative(rewards["secondToRewards"]);
     tables.sprites = ListOfAtLeast<std::string>(rewards["sprites"], kRewardSpriteCount);
 }
 

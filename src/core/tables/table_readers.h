@@ -50,6 +50,12 @@ std::vector<Row> OneRowEach(const Json& json, Key Row::*key) {
 
 /// Fails unless the number, or every number of the list, is above 0.
 void ExpectPositive(const Json& json);
+/// Fails unless the number, or every number of the list, is 0 or more.
+void ExpectNotNegative(const Json& json);
+
+/// The same for several fields of one record: numbers that no table can mean stop the launch.
+void ExpectPositive(const Json& json, std::initializer_list<std::string_view> fields);
+void ExpectNotNegative(const Json& json, std::initializer_list<std::string_view> fields);
 
 }  // namespace ember
 

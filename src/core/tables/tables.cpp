@@ -13,12 +13,23 @@ std::vector<Json> TableSource::Folder(const std::string& name) const {
     return files;
 }
 
-void ExpectPositive(const Json& json) {
+static void ExpectAbove(const Json& json, double least, bool isLeastAllowed) {
     if (json.IsArray()) {
-        std::ranges::for_each(json.Items(), ExpectPositive);
-    } else if (json.As<double>() <= 0) {
-        json.Fail("expected a number above 0");
+        for (const Json& item : json.Items()) ExpectAbove(item, least, isLeastAllowed);
+    } else if (const double number = json.As<double>(); number < least || (number == least && !isLeastAllowed)) {
+        json.Fail(isLeastAllowed ? "expected 0 or more" : "expected a number above 0");
     }
+}
+
+void ExpectPositive(const Json& json) { ExpectAbove(json, 0, false); }
+void ExpectNotNegative(const Json& json) { ExpectAbove(json, 0, true); }
+
+void ExpectPositive(const Json& json, std::initializer_list<std::string_view> fields) {
+    for (const std::string_view field : fields) ExpectPositive(json[field]);
+}
+
+void ExpectNotNegative(const Json& json, std::initializer_list<std::string_view> fields) {
+    for (const std::string_view field : fields) ExpectNotNegative(json[field]);
 }
 
 Tables LoadTables(const TableSource& source) {

@@ -5,11 +5,25 @@
 #include "engine/base/assets.h"
 #include "engine/base/fatal.h"
 #include "engine/base/json.h"
+#include "engine/render/texels.h"
+#include "engine/render/texture_store.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view kIndexSuffix = ".atlas";
+/// The widest and tallest picture that a page of the texture store has room for.
+constexpr int kWidestPicture = TextureStore::kPartWidth - 2 * kPictureGutter;
+constexpr int kTallestPicture = TextureStore::kPartHeight - 2 * kPictureGutter;
+
+/// Texels are square, so a picture's texels and its bounds have the same shape, but for the rounding of one texel.
+bool IsShapedLikeItsBounds(const Picture& picture) {
+    const Vec2 size = picture.Size();
+    if (size.x <= 0 || size.y <= 0) return false;
+    const float across = static_cast<float>(picture.width) / size.x, down = static_cast<float>(picture.height) / size.y;
+    return std::abs(across - down) <=
+           std::max(across, down) / static_cast<float>(std::min(picture.width, picture.height));
+}
 
 /// Everything read so far, by name.
 struct Library {
@@ -27,6 +41,10 @@ Picture ReadPicture(const Json& json, std::string_view atlasName) {
     const auto slice = json.Get("slice", std::vector<float>(4));
     const auto bytes = json.Get<std::vector<int>>("bytes");
     if (texels.size() != 2 || bytes.size() != 2 || slice.size() != 4) json.Fail("a list has the wrong length");
+    if (std::min(texels[0], texels[1]) < 1 || texels[0] > kWidestPicture || texels[1] > kTallestPicture) {
+        json["texels"].Fail("no picture has that many texels");
+    }
+    if (std::min(bytes[0], bytes[1]) < 0) json["bytes"].Fail("expected 0 or more");
     return {.name = fmt::format("{}#{}", atlasName, json.Get<std::string>("id")),
             .firstByte = static_cast<size_t>(bytes[0]),
             .byteCount = static_cast<size_t>(bytes[1]),
@@ -87,5 +105,18 @@ const Picture& FindPicture(std::string_view name) {
 }
 
 bool HasPicture(std::string_view name) { return LookUpPicture(name) != nullptr; }
+
+void CheckAtlases() {
+    for (const Atlas* atlas : AtlasesStartingWith({""})) {
+        const std::string texels = ReadTexels(*atlas);
+        for (const Picture& picture : atlas->pictures) {
+            if (!IsShapedLikeItsBounds(picture)) {
+                Fatal("{}{}: {}: its texels are not of the shape of its bounds", atlas->name, kIndexSuffix,
+                      picture.name);
+            }
+            CheckTexels(picture, texels);
+        }
+    }
+}
 
 }  // namespace ember

@@ -46,6 +46,10 @@ std::vector<const Atlas*> AtlasesStartingWith(const std::vector<std::string>& pr
 /// Fatal when there is no such picture.
 const Picture& FindPicture(std::string_view name);
 
+/// Reads every atlas and checks each picture: its size, its shape against its bounds, and that its packed texels are
+/// there and unpack to that size. A fault stops the game with the atlas and the picture, as a table's would.
+void CheckAtlases();
+
 bool HasPicture(std::string_view name);
 
 }  // namespace ember

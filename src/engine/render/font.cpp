@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -116,12 +117,53 @@ private:
     std::map<std::string, float, std::less<>> widths_;
 };
 
+std::uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t size = 4) {
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// What a font's table directory says a table sums to: its words added up, the last padded with zeros.
+std::uint32_t TableChecksum(std::string_view table) {
+    std::uint32_t sum = 0;
+    for (size_t at = 0; at < table.size(); at += 4) {
+        std::uint32_t word = 0;
+        for (size_t i = 0; i < 4; ++i)
+            word = word << 8 | (at + i < table.size() ? static_cast<std::uint8_t>(table[at + i]) : 0);
+        sum += word;
+    }
+    return sum;
+}
+
+void CheckFont(const char* file) {
+    // The directory: a version, the number of tables and three numbers to search them by, then 16 bytes a table.
+    constexpr size_t kDirectoryBytes = 12, kEntryBytes = 16, kHeadAdjustmentAt = 8;
+    const std::string bytes = ReadAsset(file);
+    const auto fail = [&](std::string_view problem) { Fatal("{}: {}", file, problem); };
+    if (bytes.size() < kDirectoryBytes) fail("the font is cut short");
+    const size_t tables = BigEndianAt(bytes, 4, 2);
+    if (tables == 0 || kDirectoryBytes + tables * kEntryBytes > bytes.size()) fail("the font is cut short");
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t entry = kDirectoryBytes + i * kEntryBytes;
+        const std::string tag = bytes.substr(entry, 4);
+        const size_t offset = BigEndianAt(bytes, entry + 8), length = BigEndianAt(bytes, entry + 12);
+        if (offset > bytes.size() || length > bytes.size() - offset)
+            fail(fmt::format("the table {} is cut short", tag));
+        std::string table = bytes.substr(offset, length);
+        // The head table holds the sum of the whole font, which its own sum leaves out.
+        if (tag == "head" && table.size() >= kHeadAdjustmentAt + 4) table.replace(kHeadAdjustmentAt, 4, 4, '\0');
+        if (TableChecksum(table) != BigEndianAt(bytes, entry + 4)) fail(fmt::format("the table {} is damaged", tag));
+    }
+}
+
 Typeface& TypefaceOf(Font font) {
     static std::map<Font, Typeface> opened;
     return opened.try_emplace(font, kFontFiles[static_cast<size_t>(font)]).first->second;
 }
 
 }  // namespace
+
+void CheckFonts() { std::ranges::for_each(kFontFiles, CheckFont); }
 
 float MeasureText(std::string_view text, const TextStyle& style) {
     return text.empty() ? 0 : TypefaceOf(style.font).WidthInEms(text) * style.size;

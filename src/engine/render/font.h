@@ -17,4 +17,8 @@ struct Lettering {
 /// Sets a line that is not empty at `size` pixels, its letters thickened by `outline` pixels.
 Lettering SetLine(std::string_view text, Font font, int size, int outline);
 
+/// Checks that every font file is whole: each of its tables there and as its own checksum says. A font cut short would
+/// otherwise open, and leave most labels blank.
+void CheckFonts();
+
 }  // namespace ember

@@ -37,17 +37,17 @@ void SwapRedAndBlue(Bitmap& bitmap) {
     for (int y = 0; y < bitmap.Height(); ++y) SwapRedAndBlue(bitmap.Row(y));
 }
 
-Bitmap Unpack(const Picture& picture, std::string_view texels, TexelOrder order) {
-    Bitmap bitmap = Bitmap::Unset(picture.width + 2 * kPictureGutter, picture.height + 2 * kPictureGutter);
+namespace {
+
+/// The bands of a picture's packed texels, which must unpack to `size` bytes in all.
+std::vector<Band> BandsOf(const Picture& picture, std::string_view texels, size_t size) {
     const auto damaged = [&] { Fatal("{}.texels: the picture {} is damaged", picture.atlas->name, picture.name); };
-    auto* const unpacked = reinterpret_cast<std::byte*>(bitmap.Row(0).data());
-    const size_t size = bitmap.Row(0).size_bytes() * bitmap.Height();
+    if (picture.firstByte > texels.size() || picture.byteCount > texels.size() - picture.firstByte) damaged();
 
     // The bake packs a large picture in bands of rows, each on its own, so that it can be unpacked on several threads.
     std::vector<Band> bands;
     size_t unpackedSize = 0;
-    for (std::string_view packed = texels.substr(std::min(picture.firstByte, texels.size()), picture.byteCount);
-         !packed.empty();) {
+    for (std::string_view packed = texels.substr(picture.firstByte, picture.byteCount); !packed.empty();) {
         const size_t length = ZSTD_findFrameCompressedSize(packed.data(), packed.size());
         const unsigned long long bandSize = ZSTD_getFrameContentSize(packed.data(), packed.size());
         if (ZSTD_isError(length) || bandSize > size - unpackedSize) damaged();
@@ -56,6 +56,23 @@ Bitmap Unpack(const Picture& picture, std::string_view texels, TexelOrder order)
         packed.remove_prefix(length);
     }
     if (unpackedSize != size) damaged();
+    return bands;
+}
+
+size_t FramedBytes(const Picture& picture) {
+    return sizeof(std::uint32_t) * static_cast<size_t>(picture.width + 2 * kPictureGutter) *
+           static_cast<size_t>(picture.height + 2 * kPictureGutter);
+}
+
+}  // namespace
+
+void CheckTexels(const Picture& picture, std::string_view texels) { BandsOf(picture, texels, FramedBytes(picture)); }
+
+Bitmap Unpack(const Picture& picture, std::string_view texels, TexelOrder order) {
+    Bitmap bitmap = Bitmap::Unset(picture.width + 2 * kPictureGutter, picture.height + 2 * kPictureGutter);
+    const auto damaged = [&] { Fatal("{}.texels: the picture {} is damaged", picture.atlas->name, picture.name); };
+    auto* const unpacked = reinterpret_cast<std::byte*>(bitmap.Row(0).data());
+    const std::vector<Band> bands = BandsOf(picture, texels, bitmap.Row(0).size_bytes() * bitmap.Height());
     RunTogether(bands.size(), kMostBandThreads, [&](size_t i) {
         const Band& band = bands[i];
         if (ZSTD_decompress(unpacked + band.firstByte, band.byteCount, band.packed.data(), band.packed.size()) !=

@@ -26,6 +26,9 @@ enum class TexelOrder {
 /// for a texture: it swaps red and blue as it goes, in the bands that are unpacked side by side.
 Bitmap Unpack(const Picture& picture, std::string_view texels, TexelOrder order = TexelOrder::Game);
 
+/// Fails unless the picture's packed texels lie within `texels` and unpack to its size, reading only their headers.
+void CheckTexels(const Picture& picture, std::string_view texels);
+
 /// Turns texels of the game's order into red first, or back.
 void SwapRedAndBlue(Bitmap& bitmap);
 

@@ -1,6 +1,7 @@
 #include "modes/campaign/campaign.h"
 
 #include "battle/hud/on_play_manager.h"
+#include "core/save/save_records.h"
 #include "modes/campaign/campaign_controller.h"
 #include "modes/campaign/campaign_drops.h"
 #include "modes/campaign/campaign_ui_manager.h"
@@ -13,7 +14,8 @@ void BuildCampaign(Object& root) {
 }
 
 void CheckCampaignData() {
-    for (int level = 1; HasCampaignLevel(level); ++level) {
+    // Every level is shipped: one missing is a fault, not the campaign's end.
+    for (int level = 1; level <= kLastLevel; ++level) {
         LoadCampaignLevel(level);
         LoadCampaignDrops(level);
     }

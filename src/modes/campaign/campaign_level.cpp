@@ -22,13 +22,14 @@ void AddEntry(const Json& json, const Tables& tables, CampaignLevelData& level) 
     READ_FIELD(json, entry, count);
     READ_FIELD(json, entry, exp);
     if (entry.count < 0) json["count"].Fail("expected 0 or more");
+    ExpectNotNegative(json["exp"]);
 
     const bool isBoss = tables.bossData.Find(entry.Id);
     const bool isMiniBoss = !tables.miniBossData.Family(entry.Id).empty();
     if (isBoss) {
         READ_FIELD(json, entry, damage);
         READ_FIELD(json, entry, health);
-        ExpectPositive(json["health"]);
+        ExpectPositive(json, {"health", "damage"});
     } else if (isMiniBoss || !tables.enemyData.Family(entry.Id).empty()) {
         READ_FIELD(json, entry, levelEnemy);
         ExpectPositive(json["levelEnemy"]);

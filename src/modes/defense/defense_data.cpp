@@ -28,6 +28,7 @@ static void Read(const Json& json, EnemyInTurn& turn) {
     READ_RANGE(json, turn, minDD, maxDD);
     READ_RANGE(json, turn, minS, maxS);
     READ_FIELD(json, turn, exp);
+    ExpectNotNegative(json, {"minDD", "minS", "exp"});
     turn.mbDanDau = ReadIds(json["mbDanDau"], turn.maxDD > 0);
     turn.enemySau = ReadIds(json["enemySau"], turn.maxS > 0);
 }
@@ -39,7 +40,9 @@ static void Read(const Json& json, EnemyInWave& wave) {
 static void Read(const Json& json, TurretInfor& turret) {
     READ_FIELD(json, turret, health);
     READ_FIELD(json, turret, damage);
+    // The main turret only stands.
     ExpectPositive(json["health"]);
+    ExpectNotNegative(json["damage"]);
 }
 
 /// Leaves out the stars above the finest that can drop.

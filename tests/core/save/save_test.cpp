@@ -239,6 +239,28 @@ TEST_F(PlayedSaveTest, AFileThatHasLostPartsIsDamagedAndNeverReplacesItsCopy) {
     EXPECT_THAT(save->playerItemInfors, IsEmpty());
 }
 
+TEST_F(PlayedSaveTest, AnOwedPrizeIsPaidAtTheNextLaunchAndItsPiecesOnlyOnce) {
+    const OwedPrize prize{
+        .coins = 500, .gems = 2, .otherItems = {{.count = 3, .type = OtherItemType::Exp}}, .gear = {3, 19}};
+    save->Owe(prize);
+    Launch();
+    EXPECT_EQ(save->playerCoin, 1234 + 500);
+    EXPECT_EQ(save->GetCountOtherItem(OtherItemType::Exp), 9 + 3);
+    EXPECT_THAT(save->playerItemInfors, SizeIs(4));
+
+    // Killed once the pieces are stored but before the debt is cleared.
+    save->Owe(prize);
+    temp.Jam(Preferences::kFileName);
+    save->PayOwed();
+    Kill();
+    temp.Unjam(Preferences::kFileName);
+    Launch();
+    EXPECT_EQ(save->playerCoin, 1234 + 1000);
+    EXPECT_EQ(save->playerGem, 4);
+    EXPECT_THAT(save->playerItemInfors, SizeIs(6));
+    EXPECT_TRUE(save->Prefs().GetString(key::kOwedPrize).empty());
+}
+
 TEST_F(PlayedSaveTest, LostHeroesLeaveTheirGearUnworn) {
     Destroy(kHeroFile.name);
     Launch();

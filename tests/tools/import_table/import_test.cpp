@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "engine/base/fatal.h"
@@ -31,7 +32,8 @@ const std::string kRewardRow = "1,100,200,0,2,1,1,5000,0.75,0.25" + Repeated(",0
 /// Answers one request on the loopback interface.
 class OneShotServer {
 public:
-    OneShotServer(std::string_view status, std::string_view body) {
+    /// An endless reply goes on sending until the other end stops taking it.
+    OneShotServer(std::string_view status, std::string_view body, bool isEndless = false) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
@@ -39,10 +41,13 @@ public:
         listen(socket_, 1);
         host = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
 
-        thread_ = std::thread([this, reply = fmt::format("HTTP/1.0 {}\r\n\r\n{}", status, body)] {
+        thread_ = std::thread([this, isEndless, reply = fmt::format("HTTP/1.0 {}\r\n\r\n{}", status, body)] {
             const int client = accept(socket_, nullptr, nullptr);
             for (char c; !request_.ends_with("\r\n\r\n") && read(client, &c, 1) == 1;) request_ += c;
             send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            const std::string more(1 << 16, '1');
+            while (isEndless && send(client, more.data(), more.size(), MSG_NOSIGNAL) > 0) {
+            }
             close(client);
         });
     }
@@ -109,6 +114,7 @@ TEST_F(Import, AFaultNamesItsCellAndChangesNothing) {
         {"chests-normal", chests + "End\n" + Repeated(kChestRow, 8), "cell B6: it is missing"},
         {"defense-levels", turns + "1,MB1,2,1", "cell D151: it is below its minimum"},
         {"defense-levels", turns + "1,MB1,0,1,E1 E99", "cell E151: there is no enemy E99"},
+        {"chests-normal", chests + "5,\"1\"\"2\"", "cell B6: \"1\"2\" is not a count"},
     };
     for (const auto& row : cases)
         EXPECT_THAT([&] { Run(row[0], row[1]); }, ThrowsMessage<FatalError>(HasSubstr(row[2])));
@@ -124,17 +130,30 @@ TEST_F(Import, AFaultNamesItsCellAndChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(assets.Path()));
 }
 
-TEST_F(Import, AFileThatCannotBeWrittenLeavesTheOthersAsTheyWere) {
+TEST_F(Import, AFileThatCannotBeWrittenOrReplacedLeavesTheOthersAsTheyWere) {
     const std::string levels = assets.Path() + "/DefenseMode/";
-    std::filesystem::create_directories(levels + "Level5.json.next");
-    ASSERT_TRUE(ReplaceFile(levels + "Level1.json", "old", false));
-    EXPECT_THAT([&] { Run("defense-levels", "header\n" + Repeated(kTurnRow, 150)); },
-                ThrowsMessage<FatalError>(HasSubstr("Level5.json")));
-    EXPECT_EQ(ReadFile(levels + "Level1.json"), "old");
-    for (const auto& entry : std::filesystem::directory_iterator(levels)) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "Level1.json" || name == "Level5.json.next") << name;
+    // The first cannot be written beside its old one; the second is written, but cannot take the place of the old.
+    for (const std::string blocked : {"Level5.json.next/x", "Level6.json/x"}) {
+        std::filesystem::remove_all(levels);
+        std::filesystem::create_directories(levels + blocked);
+        for (int level = 1; level <= 4; ++level)
+            ASSERT_TRUE(ReplaceFile(fmt::format("{}Level{}.json", levels, level), "old", false));
+        EXPECT_THAT([&] { Run("defense-levels", "header\n" + Repeated(kTurnRow, 150)); },
+                    ThrowsMessage<FatalError>(HasSubstr(blocked.substr(0, 11))));
+        for (int level = 1; level <= 4; ++level)
+            EXPECT_EQ(ReadFile(fmt::format("{}Level{}.json", levels, level)), "old");
+        std::set<std::string> left, expected{blocked.substr(0, blocked.find('/'))};
+        for (int level = 1; level <= 4; ++level) expected.insert(fmt::format("Level{}.json", level));
+        for (const auto& entry : std::filesystem::directory_iterator(levels)) left.insert(entry.path().filename());
+        EXPECT_EQ(left, expected);
     }
+}
+
+TEST_F(Import, AnEndlessReplyIsRefused) {
+    OneShotServer server("200 OK", "header\n", /*isEndless=*/true);
+    EXPECT_THAT([&] { Run("chests-normal", std::nullopt, server.host); },
+                ThrowsMessage<FatalError>(HasSubstr("the reply is longer than")));
+    EXPECT_TRUE(std::filesystem::is_empty(assets.Path()));
 }
 
 }  // namespace
