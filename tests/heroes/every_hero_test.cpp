@@ -73,6 +73,19 @@ protected:
 
 // The reactions are called directly, since an immune hero would ignore the hit that carries them.
 
+TEST_P(EveryHero, TheFirstHitLandsInFrontAndSparesWhoStandsBehind) {
+    EnterArena(GetParam());
+    MakeTough(Hero());
+    Hero().input->Face(1);
+    const Enemy& ahead = Dummy(1.2f);
+    const Enemy& behind = Dummy(-0.5f);
+    game.Step();
+    game.Tap("A");
+    game.Wait(0.6f);
+    EXPECT_GT(DamageTaken(ahead), 0);
+    EXPECT_EQ(DamageTaken(behind), 0);
+}
+
 TEST_P(EveryHero, IsSoundAfterAStunAtAnyMoment) {
     CutEverySkillAtEveryMoment([] { Hero().Stun(0.1f); });
 }
