@@ -5,6 +5,7 @@
 namespace ember {
 
 // Each is defined in its kit's folder.
+void RegisterAkali();
 void RegisterAshe();
 void RegisterJhin();
 void RegisterLeona();
@@ -13,6 +14,7 @@ void RegisterYi();
 
 void RegisterHeroes() {
     RegisterStackedMarks();
+    RegisterAkali();
     RegisterAshe();
     RegisterJhin();
     RegisterLeona();
