@@ -18,13 +18,14 @@ struct FanKnife {
     float degrees;
 };
 constexpr std::array kFan{FanKnife{{0.05f, 0.18f}, 22}, FanKnife{{0.1f, 0}, 0}, FanKnife{{0.05f, -0.18f}, -22}};
-constexpr Vec2 kKnifeSize{0.42f, 0.12f};
+constexpr float kKnifeScale = 1.4f;  // Thrown, a thorn is drawn larger than in her hand.
+constexpr Vec2 kKnifeSize{0.32f, 0.1f};
 constexpr Vec2 kKunaiSize{0.12f, 0.45f};
 constexpr Vec2 kDartSize{0.45f, 0.35f};
 
 void BuildAkali(Object& object) {
     auto& akali = BuildHero<Akali_PlayAnimation>(object, HeroType::Akeni, EffectType::Akali_Impact);
-    akali.skill1ShootPoint = object.Get<Skeleton>().AddPoint("tip");
+    akali.skill1ShootPoint = object.Get<Skeleton>().AddPoint("shootPoint");
     AddHitBox(object, "at12Box", AttackType::A);
     akali.at3 = AddHitBox(object, "at3Box", AttackType::A);
     akali.ultAtk = AddHitBox(object, "ultBox", AttackType::R);
@@ -36,6 +37,7 @@ void BuildFan(Object& object) {
     for (const FanKnife& line : kFan) {
         Object& child = object.AddChild("knife", line.at);
         child.SetLocalRotation(line.degrees);
+        child.SetLocalScale(kKnifeScale);
         child.Add<SpriteRenderer>("heroes/akali/akali#thorn", DrawOrder::kSkillObject);
         AddHeroTrigger(child, Shape::Box(kKnifeSize));
         auto& knife = child.Add<Akali_Childknife>();
