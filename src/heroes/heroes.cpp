@@ -5,6 +5,7 @@
 namespace ember {
 
 // Each is defined in its kit's folder.
+void RegisterAkali();
 void RegisterAshe();
 void RegisterFiora();
 void RegisterJhin();
@@ -16,6 +17,7 @@ void RegisterYi();
 
 void RegisterHeroes() {
     RegisterStackedMarks();
+    RegisterAkali();
     RegisterAshe();
     RegisterFiora();
     RegisterJhin();
