@@ -9,6 +9,7 @@ void RegisterAshe();
 void RegisterJhin();
 void RegisterLeona();
 void RegisterLucian();
+void RegisterVi();
 void RegisterYi();
 
 void RegisterHeroes() {
@@ -17,6 +18,7 @@ void RegisterHeroes() {
     RegisterJhin();
     RegisterLeona();
     RegisterLucian();
+    RegisterVi();
     RegisterYi();
 }
 
