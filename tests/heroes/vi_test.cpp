@@ -145,6 +145,14 @@ TEST_F(Vi, WStrengthensAndHurriesThePunchesAndEndsOnTheBenchTakingBackExactlyIts
     EXPECT_FALSE(Anim().wFx->IsActive());
 }
 
+TEST_F(Vi, HerFallEndsW) {
+    Use("W", 0.5f);
+    Kill();
+    game.Step();
+    EXPECT_FALSE(Anim().wFx->IsActive());
+    EXPECT_EQ(Hero().status.damage, Hero().status.damage.Base());
+}
+
 TEST_F(Vi, EHitsOnceThoughTheEnemyStaysInItAndRHitsOncePerSlam) {
     Enemy& enemy = Dummy(1.2f);
     game.Tap("E");
