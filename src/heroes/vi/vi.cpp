@@ -12,6 +12,7 @@ void BuildVi(Object& object) {
     vi.qBox = AddHitBox<Vi_Attack>(object, "qBox", AttackType::Q);
     vi.eBox = AddHitBox<Vi_Attack>(object, "eBox", AttackType::E);
     vi.rBox = AddHitBox<Vi_Attack>(object, "rBox", AttackType::R);
+    vi.qFx = AddAura(object, "heroes/vi/vi#stoke");
     vi.wFx = AddAura(object, "heroes/vi/vi#peal_aura");
 }
 

@@ -67,6 +67,7 @@ void Vi_PlayAnimation::PlaySkill1() {
     ClearMainTrackAnimation();
     Play(kWindUp, 1);
     isStartQ_ = true;
+    qFx->Show();
     startTime_ = GameTime();
     // On the game's clock, as the charge is measured: a pause does not let the punch go.
     qTween_.Kill();
@@ -142,6 +143,7 @@ void Vi_PlayAnimation::OnCompleteskill(std::string_view animation) {
 
 void Vi_PlayAnimation::StopCharging() {
     isStartQ_ = false;
+    qFx->Hide();
     qTween_.Kill();
     AudioManager::instance->StopAudio(AudioType::vi_skill11);
 }

@@ -21,6 +21,7 @@ public:
     static float DashTimeScale(float heldSeconds);
 
     Ref<Vi_Attack> nBox, qBox, eBox, rBox;  ///< The combo's, Q's, E's and R's.
+    Ref<Object> qFx;                        ///< Shown while Q charges.
     Ref<Object> wFx;                        ///< Shown while W lasts.
 
     Vi_PlayAnimation();
