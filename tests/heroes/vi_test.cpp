@@ -109,6 +109,7 @@ TEST_F(Vi, AStunCutsTheChargeWithoutADashAndLeavesNothingOn) {
     game.Wait(1);
     EXPECT_HITS(enemy, 0);
     EXPECT_FALSE(Anim().IsCharging());
+    EXPECT_FALSE(Anim().qFx->IsActive());
     EXPECT_EQ(Overlay(), "");
     EXPECT_FALSE(IsReady(Skill::Q));
     EXPECT_EQ(Playing(), "idle");
