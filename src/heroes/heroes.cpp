@@ -8,6 +8,7 @@ namespace ember {
 void RegisterAshe();
 void RegisterLeona();
 void RegisterLucian();
+void RegisterVayne();
 void RegisterYi();
 
 void RegisterHeroes() {
@@ -15,6 +16,7 @@ void RegisterHeroes() {
     RegisterAshe();
     RegisterLeona();
     RegisterLucian();
+    RegisterVayne();
     RegisterYi();
 }
 
