@@ -38,6 +38,12 @@ TEST_F(Vayne, EachHitOfTheComboIsAnArrowOnTheFirstEnemyAndTheThirdBurstsTheMark)
     EXPECT_HITS(second, 0);
 }
 
+TEST_F(Vayne, AnArrowIsSpentOnOneOfTwoEnemiesWhoStandTogether) {
+    Enemy &one = Dummy(3), &other = Dummy(3);
+    Use("A", 0.6f);
+    EXPECT_NEAR(TakeHits(one) + TakeHits(other), 1, 0.01f);
+}
+
 TEST_F(Vayne, ACriticalArrowMultipliesItsFactorAndTheStealthsBonus) {
     Hero().status.crit = 1;
     const float critical = 1 + Hero().status.critDamage;
