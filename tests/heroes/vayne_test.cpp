@@ -76,12 +76,21 @@ TEST_F(Vayne, QHeldInPlaceDoesNothingAndCostsNoCoolDown) {
     EXPECT_EQ(TimesPlayed(AudioType::vayne_skill11), 0);
 }
 
-TEST_F(Vayne, ASkillLockDoesNotStopHerSkills) {
+/// A skill-lock stops the skills of other heroes, but not hers.
+class SkillLock : public HeroTest, public testing::WithParamInterface<std::pair<HeroType, bool>> {};
+
+TEST_P(SkillLock, StopsTheSkillsOfThoseWhoHeedIt) {
+    const auto [hero, goesThrough] = GetParam();
+    EnterArena(hero);
     Hero().SetLockSkill(true);
-    Use("E", 0.1f);
-    EXPECT_FALSE(IsReady(Skill::E));
-    EXPECT_EQ(Playing(), "skill3");
+    game.Tap("E");
+    game.Wait(0.1f);
+    EXPECT_EQ(CountDownSkill::Ins->IsCanUseSkill(Skill::E), !goesThrough);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SkillLock,
+                         testing::Values(std::pair{HeroType::Valkyrie, true}, std::pair{HeroType::MasterYin, false}),
+                         [](const auto& info) { return std::string(NameOf(info.param.first)); });
 
 TEST_F(Vayne, WHidesHerBehindADecoyAndHerNextArrowAloneDealsMore) {
     Enemy& enemy = Dummy(3);
