@@ -13,6 +13,7 @@ void RegisterJinX();
 void RegisterKatarina();
 void RegisterLeona();
 void RegisterLucian();
+void RegisterVayne();
 void RegisterVi();
 void RegisterYi();
 
@@ -26,6 +27,7 @@ void RegisterHeroes() {
     RegisterKatarina();
     RegisterLeona();
     RegisterLucian();
+    RegisterVayne();
     RegisterVi();
     RegisterYi();
 }

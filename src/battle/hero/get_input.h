@@ -41,7 +41,8 @@ protected:
     static bool Pressed(BattleButton button) { return InputManager::Instance().WasPressed(button); }
     /// Its button went down in this frame, it is ready, and skills are not locked.
     bool WantsSkill(Skill skill) const;
-    bool CanUseSkill(Skill skill) const;
+    /// Ready, and skills are not locked. A kit whose skills go through a lock says so here.
+    virtual bool CanUseSkill(Skill skill) const;
     /// Follows the move buttons at a share of the walking speed, without an animation; false if neither is held.
     /// For skills that let the hero walk.
     bool Steer(float speedShare);
