@@ -6,12 +6,14 @@ namespace ember {
 
 // Each is defined in its kit's folder.
 void RegisterAshe();
+void RegisterEkko();
 void RegisterLeona();
 void RegisterYi();
 
 void RegisterHeroes() {
     RegisterStackedMarks();
     RegisterAshe();
+    RegisterEkko();
     RegisterLeona();
     RegisterYi();
 }
