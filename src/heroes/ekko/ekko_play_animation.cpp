@@ -203,6 +203,7 @@ void Ekko_PlayAnimation::OnDestroy() { DestroyShadow(); }
 void Ekko_PlayAnimation::OnAnimationStart(std::string_view animation) {
     if (animation == kDash) {
         isOnFirstE_ = true;
+        skeleAnim->afterImage = true;
     } else if (animation == kStrike) {
         AudioManager::instance->PlayAudio(AudioType::eko_skill3);
     } else if (animation == idleAnim && isOnW_ && !skeleAnim->Current(subTrack)) {
@@ -218,7 +219,7 @@ void Ekko_PlayAnimation::OnCompleteskill(std::string_view animation) {
         ClearSubTrackAnimation();
         skeleAnim->SetSlotsToSetupPose();
     } else if (animation == kDash) {
-        isOnFirstE_ = false;
+        isOnFirstE_ = skeleAnim->afterImage = false;
         OpenRecast();
     } else if (animation == kWindUp) {
         Blink();
@@ -231,7 +232,7 @@ void Ekko_PlayAnimation::OnCompleteskill(std::string_view animation) {
 }
 
 void Ekko_PlayAnimation::CancelSkill() {
-    isOnFirstE_ = false;
+    isOnFirstE_ = skeleAnim->afterImage = false;
     GetStatus().isImmortal.Clear(kRewind);
     // A rewind that was cut lets the shadow walk on.
     if (shadow_) shadow_->isR = false;
