@@ -7,6 +7,7 @@ namespace ember {
 // Each is defined in its kit's folder.
 void RegisterAkali();
 void RegisterAshe();
+void RegisterEkko();
 void RegisterFiora();
 void RegisterJhin();
 void RegisterJinX();
@@ -21,6 +22,7 @@ void RegisterHeroes() {
     RegisterStackedMarks();
     RegisterAkali();
     RegisterAshe();
+    RegisterEkko();
     RegisterFiora();
     RegisterJhin();
     RegisterJinX();
