@@ -10,6 +10,7 @@ void RegisterJhin();
 void RegisterJinX();
 void RegisterLeona();
 void RegisterLucian();
+void RegisterWarwick();
 void RegisterYi();
 
 void RegisterHeroes() {
@@ -19,6 +20,7 @@ void RegisterHeroes() {
     RegisterJinX();
     RegisterLeona();
     RegisterLucian();
+    RegisterWarwick();
     RegisterYi();
 }
 
