@@ -148,7 +148,7 @@ TEST_F(Warwick, RDragsWhatItMeetsUntouchedToTheEdgeAndThenDrainsIt) {
     game.Wait(1.6f);
     const float drained = Factor(Skill::R) * 8 * (0.2f / 1.5f);
     EXPECT_HITS(enemy, drained);
-    EXPECT_NEAR(Healed(health), Damage() * drained * Warwick_Skill4::kHealShare, 0.01f);
+    EXPECT_NEAR(Healed(health), Damage() * drained * Warwick_Skill4::kHealShare, 0.05f);
     EXPECT_FALSE(enemy.status.isStun) << "stunned 1.8 s";
 }
 

@@ -18,8 +18,8 @@ constexpr std::string_view kPounce = "skill41_1", kDash = "skill41_2", kSkid = "
 constexpr std::string_view kClawOverlay = "mix_Metal_Claw", kProwlOverlay = "mix_move";
 
 constexpr float kGuardTimeScale = 0.5f;
-constexpr float kClawSpeedDivisor = 0.9f;  // Q in claw mode keeps most, not all, of the mode's speed.
-constexpr float kDecorHeight = 0.7f, kDecorPace = 1.3f;
+constexpr float kClawSpeedDivisor = 0.9f;                 // Q in claw mode keeps most, not all, of the mode's speed.
+constexpr float kDecorHeight = 0.05f, kDecorPace = 1.3f;  // The dust is drawn standing on the ground.
 constexpr std::string_view kMaul = "ww_maul";
 
 }  // namespace

@@ -12,10 +12,10 @@ class Warwick_PlayAnimation final : public PlayerPlayAnimation {
 public:
     static constexpr float kGuardReduction = 0.5f;
 
-    float timeOnSkill2 = 6;     ///< Claw mode, in real seconds.
+    float timeOnSkill2 = 8;     ///< Claw mode, in real seconds.
     float speedOnQ = 4;         ///< Q's lunge, times his speed.
     float speedOnNormalAT = 1;  ///< The combo's lunges, times his speed.
-    float addSpeed = 0.3f, addDmg = 0.25f;
+    float addSpeed = 0.3f, addDmg = 0.4f;
     float timeMoveOnR = 0.3f;
     float rangeR = 4;
     float timeBWSpawn = 0.03f;  ///< Between the puffs of dust that the dash leaves.
