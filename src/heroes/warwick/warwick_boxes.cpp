@@ -56,14 +56,12 @@ void Warwick_Trigger::OnCreate() {
 void Warwick_Skill3::SetUp() {
     CancelTimers();
     enemyIDs_.clear();
-    isCharging_ = true;
     col->SetEnabled(false);
     particles->Show();
     Invoke(kChargeSeconds, [this] { Release(); });
 }
 
 void Warwick_Skill3::Release() {
-    isCharging_ = false;
     particles->Hide();
     if (onRelease) onRelease();
     circleWave->Show();
@@ -73,7 +71,6 @@ void Warwick_Skill3::Release() {
 
 void Warwick_Skill3::Cancel() {
     CancelTimers();
-    isCharging_ = false;
     particles->Hide();
     col->SetEnabled(false);
 }

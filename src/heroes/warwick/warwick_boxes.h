@@ -60,14 +60,12 @@ public:
     void SetUp();
     /// Ends the wave at once, wherever it is.
     void Cancel();
-    bool IsCharging() const { return isCharging_; }
 
 private:
     void Release();
     void Attack(Enemy& enemy, EffectType effect) override;
 
     std::vector<Ref<Enemy>> enemyIDs_;
-    bool isCharging_ = false;
 };
 
 /// R's grab box. It carries the enemies it meets along the dash, stunned, and then drains them.

@@ -138,7 +138,6 @@ void Warwick_PlayAnimation::PlaySkill3() {
     ClearSubTrackAnimation();
     ClearSlot();
     Play(kGuard, kGuardTimeScale);
-    isOnSkill3_ = true;
     entity->decreaseDamage.Set(kGuard, kGuardReduction);
 }
 
@@ -149,10 +148,7 @@ void Warwick_PlayAnimation::PlaySkill3_2() {
     Play(kHowl);
 }
 
-void Warwick_PlayAnimation::EndGuard() {
-    isOnSkill3_ = false;
-    entity->decreaseDamage.Clear(kGuard);
-}
+void Warwick_PlayAnimation::EndGuard() { entity->decreaseDamage.Clear(kGuard); }
 
 // R
 

@@ -40,7 +40,6 @@ public:
     void PlaySkill3_2();
 
     bool IsClawMode() const { return isOnSkill2_; }
-    bool IsGuarding() const { return isOnSkill3_; }
 
 private:
     void OnCreate() override;
@@ -61,7 +60,6 @@ private:
     Tween skill2Tween_;
     RoutineHandle skill4Routine_;
     bool isOnSkill2_ = false;
-    bool isOnSkill3_ = false;
     bool isDashing_ = false;
     bool isClawDash_ = false;  // R began in claw mode, and ends as it began.
 };
