@@ -16,6 +16,7 @@ void RegisterLeona();
 void RegisterLucian();
 void RegisterVayne();
 void RegisterVi();
+void RegisterWarwick();
 void RegisterYi();
 
 void RegisterHeroes() {
@@ -31,6 +32,7 @@ void RegisterHeroes() {
     RegisterLucian();
     RegisterVayne();
     RegisterVi();
+    RegisterWarwick();
     RegisterYi();
 }
 
