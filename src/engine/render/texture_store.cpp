@@ -298,7 +298,8 @@ TextureStore::Part& TextureStore::PartToEmpty() {
             fewest = &parts_[i];
         }
     }
-    if (!fewest) {
+    // Every part holds something this frame has drawn: emptying one would cut a picture from the screen.
+    if (!fewest || shown[fewest - parts_.data()].now > 0) {
         OpenPage(kPartWidth, kPartHeight);
         return parts_.back();
     }
