@@ -11,6 +11,7 @@ void RegisterJinX();
 void RegisterKatarina();
 void RegisterLeona();
 void RegisterLucian();
+void RegisterPyke();
 void RegisterYi();
 
 void RegisterHeroes() {
@@ -21,6 +22,7 @@ void RegisterHeroes() {
     RegisterKatarina();
     RegisterLeona();
     RegisterLucian();
+    RegisterPyke();
     RegisterYi();
 }
 

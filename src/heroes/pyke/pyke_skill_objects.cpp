@@ -1,0 +1,96 @@
+#include "heroes/pyke/pyke_skill_objects.h"
+
+#include <algorithm>
+
+#include "battle/enemy/enemy.h"
+#include "battle/fighter/show_effect.h"
+#include "heroes/pyke/pyke_play_animation.h"
+
+namespace ember {
+namespace {
+
+constexpr float kShortestFlightShare = 0.5f, kShortestWaitShare = 0.2f;
+constexpr float kTugBack = 0.3f;
+
+constexpr std::string_view kImpact = "heroes/pyke/pyke#impact";
+
+}  // namespace
+
+void ShowPykeImpact(const Enemy& enemy, float facing) { ShowEffect(kImpact, enemy.hitPoint->Position(), facing); }
+
+void Pyke_HitBox::Attack(Enemy& enemy, EffectType effect) {
+    PlayerAttack::Attack(enemy, effect);
+    ShowPykeImpact(enemy, p->Facing());
+}
+
+// The spear
+
+void Pyke_Spear::Throw(float length, float longest) {
+    enemies_.clear();
+    flight_.Kill();
+    col->SetEnabled(true);
+    origin_ = p->object.Position().x;
+    const float share = length / longest;
+    const float target = origin_ + Facing() * length;
+    flight_ = MoveXTo(object, target, timeMove * std::max(share, kShortestFlightShare)).OnComplete([this, share] {
+        flight_ = DelayedCall(timeSpearExist * std::max(share, kShortestWaitShare), [this] { Retract(); });
+    });
+}
+
+void Pyke_Spear::Retract() {
+    col->SetEnabled(false);
+    flight_ =
+        MoveXTo(object, object.Position().x - Facing() * kTugBack, kTugSeconds).OnComplete([this] { PullBack(); });
+}
+
+void Pyke_Spear::PullBack() {
+    // A fallen hero drags nobody.
+    if (!p || p->isDeath) enemies_.clear();
+    for (const Ref<Enemy>& enemy : enemies_) {
+        if (!enemy || enemy->isDeath) continue;
+        const float x = enemy->object.Position().x;
+        enemy->MoveXTo(enemy->object, x + (origin_ - x) / devValue, timePullback);
+    }
+    enemies_.clear();
+    object.Hide();
+}
+
+void Pyke_Spear::Attack(Enemy& enemy, EffectType effect) {
+    const Ref<Enemy> hit = enemy;
+    if (std::ranges::find(enemies_, hit) != enemies_.end()) return;
+    SkillObject::Attack(enemy, effect);
+    ShowPykeImpact(enemy, Facing());
+    // Each is hit once a throw; the fallen are left where they fell.
+    enemies_.push_back(hit);
+}
+
+// The serpent
+
+void Pyke_Snake::OnInstance(Player& hero) {
+    SkillObject::OnInstance(hero);
+    col->SetEnabled(false);
+    Invoke(timeToBite, [this] {
+        // The serpent is his: it does not bite for a fallen hero.
+        if (p && !p->isDeath) col->SetEnabled(true);
+    });
+    Invoke(timeToBite + biteSeconds, [this] { col->SetEnabled(false); });
+}
+
+void Pyke_Snake::Attack(Enemy& enemy, EffectType effect) {
+    SkillObject::Attack(enemy, effect);
+    ShowPykeImpact(enemy, Facing());
+}
+
+// The strike
+
+void Pyke_Skill4::Attack(Enemy& enemy, EffectType effect) {
+    AreaStrike::Attack(enemy, effect);
+    if (enemy.isDeath && kit) kit->isKillOnSkill4 = true;
+}
+
+void Pyke_Skill4::AttackSummon(IEnemy& summon, EffectType effect) {
+    AreaStrike::AttackSummon(summon, effect);
+    if (summon.IsDeath() && kit) kit->isKillOnSkill4 = true;
+}
+
+}  // namespace ember
