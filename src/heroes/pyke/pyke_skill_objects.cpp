@@ -85,6 +85,7 @@ void Pyke_Snake::Attack(Enemy& enemy, EffectType effect) {
 
 void Pyke_Skill4::Attack(Enemy& enemy, EffectType effect) {
     AreaStrike::Attack(enemy, effect);
+    ShowPykeImpact(enemy, Facing());
     if (enemy.isDeath && kit) kit->isKillOnSkill4 = true;
 }
 

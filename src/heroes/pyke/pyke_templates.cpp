@@ -37,7 +37,6 @@ void BuildStrike(Object& object) {
     AddSkillEffect(object, "heroes/pyke/pyke#anchor_strike");
     const Shape around = Shape::Box(kStrikeReach, {0, kStrikeReach.y / 2});
     auto& strike = AddSkillObject<Pyke_Skill4>(object, around, AttackType::R);
-    strike.effectType = EffectType::Leona_Impact;
     strike.shake = kStrikeShake;
 }
 
