@@ -50,6 +50,21 @@ TEST_F(Pyke, TheSpearReachesFartherTheLongerQIsHeld) {
     }
 }
 
+TEST_F(Pyke, TheSpearComesBackAsSoonWhereverHeStands) {
+    std::vector<double> throws;
+    for (const float from : {0.f, 3.f}) {
+        Hero().WarpTo(from);
+        Enemy& enemy = Dummy(from + 2.9f);
+        ASSERT_TRUE(game.WaitFor([] { return IsReady(Skill::Q); }, 10));
+        const double thrown = GameTime();
+        game.Tap("Q");
+        ASSERT_TRUE(game.WaitFor([&] { return EnemyX(enemy) < from + 2.89f; }, 2));
+        throws.push_back(GameTime() - thrown);
+        enemy.object.Hide();
+    }
+    EXPECT_NEAR(throws[0], throws[1], 0.02);
+}
+
 TEST_F(Pyke, TheSpearDragsTheLivingASixthOfTheWayBackAndLeavesTheFallen) {
     Enemy &survivor = Dummy(3), &victim = Dummy(5);
     victim.status.curHealth = 1;

@@ -14,6 +14,9 @@ constexpr float kTugBack = 0.3f;
 
 constexpr std::string_view kImpact = "heroes/pyke/pyke#impact";
 
+/// His skill objects stay harmless once he has fallen, before and after he is replaced.
+bool HasFallen(const Ref<Player>& hero) { return !hero || hero->isDeath; }
+
 }  // namespace
 
 void ShowPykeImpact(const Enemy& enemy, float facing) { ShowEffect(kImpact, enemy.hitPoint->Position(), facing); }
@@ -44,8 +47,7 @@ void Pyke_Spear::Retract() {
 }
 
 void Pyke_Spear::PullBack() {
-    // A fallen hero drags nobody.
-    if (!p || p->isDeath) enemies_.clear();
+    if (HasFallen(p)) enemies_.clear();
     for (const Ref<Enemy>& enemy : enemies_) {
         if (!enemy || enemy->isDeath) continue;
         const float x = enemy->object.Position().x;
@@ -57,7 +59,7 @@ void Pyke_Spear::PullBack() {
 
 void Pyke_Spear::Attack(Enemy& enemy, EffectType effect) {
     const Ref<Enemy> hit = enemy;
-    if (std::ranges::find(enemies_, hit) != enemies_.end()) return;
+    if (HasFallen(p) || std::ranges::find(enemies_, hit) != enemies_.end()) return;
     SkillObject::Attack(enemy, effect);
     ShowPykeImpact(enemy, Facing());
     // Each is hit once a throw; the fallen are left where they fell.
@@ -70,8 +72,7 @@ void Pyke_Snake::OnInstance(Player& hero) {
     SkillObject::OnInstance(hero);
     col->SetEnabled(false);
     Invoke(timeToBite, [this] {
-        // The serpent is his: it does not bite for a fallen hero.
-        if (p && !p->isDeath) col->SetEnabled(true);
+        if (!HasFallen(p)) col->SetEnabled(true);
     });
     Invoke(timeToBite + biteSeconds, [this] { col->SetEnabled(false); });
 }
@@ -84,6 +85,7 @@ void Pyke_Snake::Attack(Enemy& enemy, EffectType effect) {
 // The strike
 
 void Pyke_Skill4::Attack(Enemy& enemy, EffectType effect) {
+    if (HasFallen(p)) return;
     AreaStrike::Attack(enemy, effect);
     ShowPykeImpact(enemy, Facing());
     if (enemy.isDeath && kit) kit->isKillOnSkill4 = true;
