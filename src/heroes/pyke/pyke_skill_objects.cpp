@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kShortestFlightShare = 0.5f, kShortestWaitShare = 0.2f;
 constexpr float kTugBack = 0.3f;
+constexpr float kRopeWidth = 0.05f;
+constexpr float kHandsFromMiddle = 0.35f;
 
 constexpr std::string_view kImpact = "heroes/pyke/pyke#impact";
 
@@ -38,6 +40,12 @@ void Pyke_Spear::Throw(float length, float longest) {
     flight_ = MoveXTo(object, target, timeMove * std::max(share, kShortestFlightShare)).OnComplete([this, share] {
         flight_ = DelayedCall(timeSpearExist * std::max(share, kShortestWaitShare), [this] { Retract(); });
     });
+}
+
+// The rope runs back to his hands, and is gone with him.
+void Pyke_Spear::Update() {
+    const float toHands = HasFallen(p) ? 0 : std::abs(p->object.Position().x - rope->object.Position().x);
+    rope->size = Vec2{std::max(toHands - kHandsFromMiddle, 0.f), kRopeWidth};
 }
 
 void Pyke_Spear::Retract() {

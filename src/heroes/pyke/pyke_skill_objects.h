@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/hero/skill_object.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace ember {
 
@@ -26,8 +27,12 @@ public:
     float devValue = 6;  ///< The pull covers this fraction, inverted, of the way back to where he threw from.
     float kTugSeconds = 0.12f;
 
+    Ref<SpriteRenderer> rope;  ///< From its butt back to his hands.
+
     /// Flies `length` ahead of the hero. Its times are shares of the longest throw's, by length.
     void Throw(float length, float longest);
+
+    void Update() override;
 
 private:
     void Attack(Enemy& enemy, EffectType effect) override;

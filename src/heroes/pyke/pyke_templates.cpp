@@ -1,3 +1,4 @@
+#include "battle/fighter/draw_order.h"
 #include "battle/hero/hero_builder.h"
 #include "core/pools/effect_type.h"
 #include "core/pools/player_composite_type.h"
@@ -9,7 +10,8 @@
 namespace ember {
 namespace {
 
-constexpr Vec2 kSpearHead{1, 0.35f}, kSpearHeadCentre{-0.35f, 0};    // The picture's origin is its point.
+constexpr Vec2 kSpearHead{1, 0.35f}, kSpearHeadCentre{-0.35f, 0};  // The picture's origin is its point.
+constexpr float kSpearLength = 1.08f;
 constexpr Vec2 kSerpentReach{2, 1.4f}, kSerpentCentre{0.9f, -0.1f};  // Before its width is stretched.
 constexpr Vec2 kStrikeReach{5, 2.4f};
 constexpr float kStrikeShake = 0.12f;
@@ -24,7 +26,9 @@ void BuildPyke(Object& object) {
 
 void BuildSpear(Object& object) {
     AddSkillEffect(object, "heroes/pyke/pyke#spear_flight");
-    AddSkillObject<Pyke_Spear>(object, Shape::Box(kSpearHead, kSpearHeadCentre), AttackType::Q);
+    auto& spear = AddSkillObject<Pyke_Spear>(object, Shape::Box(kSpearHead, kSpearHeadCentre), AttackType::Q);
+    spear.rope = object.AddChild("rope", {-kSpearLength, 0})
+                     .Add<SpriteRenderer>("heroes/pyke/pyke#line", DrawOrder::kSkillObject - 1);
 }
 
 void BuildSerpent(Object& object) {
