@@ -14,6 +14,7 @@ void RegisterJinX();
 void RegisterKatarina();
 void RegisterLeona();
 void RegisterLucian();
+void RegisterPyke();
 void RegisterVayne();
 void RegisterVi();
 void RegisterWarwick();
@@ -30,6 +31,7 @@ void RegisterHeroes() {
     RegisterKatarina();
     RegisterLeona();
     RegisterLucian();
+    RegisterPyke();
     RegisterVayne();
     RegisterVi();
     RegisterWarwick();
