@@ -7,6 +7,7 @@ namespace ember {
 // Each is defined in its kit's folder.
 void RegisterAshe();
 void RegisterFiora();
+void RegisterIre();
 void RegisterJhin();
 void RegisterJinX();
 void RegisterKatarina();
@@ -18,6 +19,7 @@ void RegisterHeroes() {
     RegisterStackedMarks();
     RegisterAshe();
     RegisterFiora();
+    RegisterIre();
     RegisterJhin();
     RegisterJinX();
     RegisterKatarina();
