@@ -199,5 +199,12 @@ TEST_F(Ire, SheHoversThroughAStunAndFallsOnlyInDeath) {
     EXPECT_EQ(Playing(), "die");
 }
 
+TEST_F(Ire, RWeakensABossToo) {
+    Enemy& boss = Dummy(1.5f, "B1");
+    game.Tap("R");
+    game.Wait(0.6f);
+    EXPECT_FLOAT_EQ(boss.status.damage / boss.status.damage.Base(), 1 - Ire_Ult::kAbate);
+}
+
 }  // namespace
 }  // namespace ember
