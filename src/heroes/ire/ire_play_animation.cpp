@@ -95,6 +95,7 @@ void Ire_PlayAnimation::Dash() {
     Loop(kDashLoop, kDashLoopTimeScale);
     playerInfor->KillKnockBackTween();
     rb->SetVelocity({0, rb->Velocity().y});
+    skeleAnim->afterImage = true;
     AudioManager::instance->PlayAudio("ire_dash");
 
     const float x0 = object.Position().x;
@@ -116,6 +117,7 @@ void Ire_PlayAnimation::Dash() {
 
 void Ire_PlayAnimation::Arrive(const Ref<Enemy>& target, bool isMarked) {
     GetStatus().isImmortal.Clear(kDash);
+    skeleAnim->afterImage = false;
     isDashing_ = false;
     if (IsAlive(target)) {
         Attack(*target);
@@ -241,6 +243,7 @@ void Ire_PlayAnimation::OnCompleteskill(std::string_view animation) {
 void Ire_PlayAnimation::CancelSkill() {
     EndGuard();
     GetStatus().isImmortal.Clear(kDash);
+    skeleAnim->afterImage = false;
     // A dash cut short has spent Q, as a hit that lands on an unmarked enemy would.
     if (std::exchange(isDashing_, false)) CountDownSkill::Ins->SetUseSkill(Skill::Q);
 }
