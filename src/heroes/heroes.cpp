@@ -9,6 +9,7 @@ void RegisterAkali();
 void RegisterAshe();
 void RegisterEkko();
 void RegisterFiora();
+void RegisterIre();
 void RegisterJhin();
 void RegisterJinX();
 void RegisterKatarina();
@@ -26,6 +27,7 @@ void RegisterHeroes() {
     RegisterAshe();
     RegisterEkko();
     RegisterFiora();
+    RegisterIre();
     RegisterJhin();
     RegisterJinX();
     RegisterKatarina();
