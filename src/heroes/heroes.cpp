@@ -13,6 +13,7 @@ void RegisterKatarina();
 void RegisterLeona();
 void RegisterLucian();
 void RegisterYi();
+void RegisterZed();
 
 void RegisterHeroes() {
     RegisterStackedMarks();
@@ -24,6 +25,7 @@ void RegisterHeroes() {
     RegisterLeona();
     RegisterLucian();
     RegisterYi();
+    RegisterZed();
 }
 
 }  // namespace ember
