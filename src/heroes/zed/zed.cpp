@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kStepOnQ = 3;
 constexpr Vec2 kStarSize{0.42f, 0.42f};
-constexpr Color kShade = Color::Hex(0x8a78c8);
+constexpr Color kShade = Color::Hex(0x6450a8, 0.85f);  // Ink, with the light of his rings let through.
 
 void BuildZed(Object& object) {
     auto& zed = BuildHero<Zed_PlayAnimation>(object, HeroType::Zeld, EffectType::Zed_Impact);
