@@ -20,6 +20,7 @@ void RegisterVayne();
 void RegisterVi();
 void RegisterWarwick();
 void RegisterYi();
+void RegisterZed();
 
 void RegisterHeroes() {
     RegisterStackedMarks();
@@ -38,6 +39,7 @@ void RegisterHeroes() {
     RegisterVi();
     RegisterWarwick();
     RegisterYi();
+    RegisterZed();
 }
 
 }  // namespace ember
