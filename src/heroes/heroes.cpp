@@ -13,6 +13,7 @@ void RegisterJinX();
 void RegisterKatarina();
 void RegisterLeona();
 void RegisterLucian();
+void RegisterYasuo();
 void RegisterYi();
 
 void RegisterHeroes() {
@@ -25,6 +26,7 @@ void RegisterHeroes() {
     RegisterKatarina();
     RegisterLeona();
     RegisterLucian();
+    RegisterYasuo();
     RegisterYi();
 }
 
