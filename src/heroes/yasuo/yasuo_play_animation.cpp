@@ -28,7 +28,7 @@ void Sound(AudioType sound) { AudioManager::instance->PlayAudio(sound); }
 
 Yasuo_PlayAnimation::Yasuo_PlayAnimation() {
     attackSounds = {AudioType::ya_atk1, AudioType::ya_atk1, AudioType::ya_atk3};
-    selfTimedSkills = {Skill::E, Skill::R};
+    selfTimedSkills = {Skill::E};
     // Q during the dash is kept for its end, and costs nothing until the slash begins.
     secondCasts = {
         {Skill::Q, [this] { return isE; }, [this] { isEQ = isEQ || CountDownSkill::Ins->IsCanUseSkill(Skill::Q); }}};
@@ -165,8 +165,6 @@ bool Yasuo_PlayAnimation::CheckCanUlt() const {
 }
 
 void Yasuo_PlayAnimation::PlaySkill4() {
-    if (!CheckCanUlt()) return;
-    CountDownSkill::Ins->SetUseSkill(Skill::R);
     ClearMainTrackAnimation();
     Play(kLastBreath);
     Sound(AudioType::ya_skill4);

@@ -35,6 +35,8 @@ public:
     void SetHitOnQ();
     /// Some enemy is in the air.
     bool CheckCanUlt() const;
+    /// R waits for an enemy in the air.
+    bool CanPlaySkill(Skill skill) const override { return skill != Skill::R || CheckCanUlt(); }
 
 private:
     void OnAnimationStart(std::string_view animation) override;
