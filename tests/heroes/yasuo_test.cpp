@@ -1,6 +1,7 @@
 #include "battle/enemy/enemy_projectile.h"
 #include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
+#include "engine/render/camera.h"
 #include "heroes/yasuo/yasuo_play_animation.h"
 #include "kit_test.h"
 
@@ -23,7 +24,7 @@ protected:
         Finish();
     }
     static void KnockUp(Enemy& enemy) { enemy.TakenDamage(0, 1, EffectType::None, false, DamageState::ThrownAway, 1); }
-    static float Top() { return Resolution::Ins->camSize.y; }
+    static float Top() { return Resolution::Ins->cam->VisibleArea().max.y; }
 };
 
 TEST_F(Yasuo, TheComboLandsWithinASeventhOfASecondAndDealsQsDamageWithoutStacks) {
@@ -156,13 +157,13 @@ TEST_F(Yasuo, RGathersTheAirborneHighOverTheMiddleOfTheirGroupAndCutsThemWithHim
         const Vec2 at = enemy->object.Position();
         EXPECT_GE(at.x, 2.5f - 0.01f);
         EXPECT_LE(at.x, 3.5f + 0.01f);
-        EXPECT_GE(at.y, Top() - 1.5f - 0.01f);
-        EXPECT_LE(at.y, Top() - 1 + 0.01f);
+        EXPECT_GE(at.y, Top() - Yasuo_PlayAnimation::kHeldLow - 0.01f);
+        EXPECT_LE(at.y, Top() - Yasuo_PlayAnimation::kHeldHigh + 0.01f);
     }
     game.Wait(0.8f);
     for (const Enemy* enemy : {&left, &right}) {
         EXPECT_LT(std::abs(enemy->object.Position().x - 3), 1.6f) << "the juggle drew it back";
-        EXPECT_GT(enemy->object.Position().y, Top() - 2.5f);
+        EXPECT_GT(enemy->object.Position().y, Top() - Yasuo_PlayAnimation::kHeldLow - 1);
     }
     Finish();
     // Four cuts of his plain damage: R's own factor is not applied.

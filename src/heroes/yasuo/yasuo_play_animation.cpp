@@ -10,6 +10,7 @@
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 #include "core/services/audio_manager.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -20,7 +21,6 @@ constexpr std::string_view kStacks = "skill1_mix_Loc";
 
 constexpr float kWallBehind = 0.6f;                  // The wall rises this far behind the shoot point.
 constexpr float kTrailFrom = 0.2f, kTrailTo = 0.8f;  // Of the dash's progress.
-constexpr float kHeldLow = 1, kHeldHigh = 1.5f;      // Below the top of the view.
 
 void Sound(AudioType sound) { AudioManager::instance->PlayAudio(sound); }
 
@@ -181,10 +181,10 @@ void Yasuo_PlayAnimation::PlaySkill4() {
         enemy->KeepAway(kHoldSeconds);
     }
     const float centre = (left + right) / 2;
-    const float top = Resolution::Ins->camSize.y;
+    const float top = Resolution::Ins->cam->VisibleArea().max.y;
     for (Enemy* enemy : airborne) {
         const float x = centre + static_cast<float>(Rng().Between(-1, 0));
-        enemy->object.SetPosition({x, top - Rng().Range(kHeldLow, kHeldHigh)});
+        enemy->object.SetPosition({x, top - Rng().Range(kHeldHigh, kHeldLow)});
     }
     playerInfor->WarpTo(centre);
 }

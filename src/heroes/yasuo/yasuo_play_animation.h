@@ -14,6 +14,8 @@ public:
     static constexpr float moveSpeed = 5;  ///< E's progress per second.
     static constexpr float kEdge = 0.5f;   ///< E ends at least this far inside the field.
     static constexpr float kHoldSeconds = 1.5f;
+    /// How far below the top of the view R holds the enemies' feet: room for their bodies and the juggle's hops.
+    static constexpr float kHeldHigh = 2.3f, kHeldLow = 2.8f;
 
     Ref<Object> shootPoint;  ///< Where the tornado and the wall start.
     Ref<Yasuo_Attack> normalBox, skill3_1Box, skill3_2Box;
