@@ -49,6 +49,7 @@ TEST_F(Yasuo, AStabGainsOneStackOnlyIfItHitsAndTheThirdQSendsATornadoThatKnocksU
     Stab();
     EXPECT_EQ(Kit().qCount, 2);
     EXPECT_TRUE(Kit().isThrown);
+    EXPECT_TRUE(Kit().gale->IsActive());
     TakeHits(first), TakeHits(second);
 
     WhenReady(Skill::Q);
@@ -60,6 +61,7 @@ TEST_F(Yasuo, AStabGainsOneStackOnlyIfItHitsAndTheThirdQSendsATornadoThatKnocksU
     EXPECT_HITS(first, Factor(Skill::R));
     Finish();
     EXPECT_FALSE(Kit().isThrown);
+    EXPECT_FALSE(Kit().gale->IsActive());
 }
 
 TEST_F(Yasuo, HisSwordCutsCriticallyMoreOftenAndDeeper) {

@@ -17,6 +17,7 @@ constexpr float kWallSeconds = 3.5f;
 void BuildYasuo(Object& object) {
     auto& yasuo = BuildHero<Yasuo_PlayAnimation>(object, HeroType::Hasagi, EffectType::Yasuo_Impact);
     yasuo.shootPoint = object.Get<Skeleton>().AddPoint("shootPoint");
+    yasuo.gale = AddAura(object, "heroes/yasuo/yasuo#stacks");
     yasuo.normalBox = AddHitBox<Yasuo_Attack>(object, "normalBox", AttackType::Q);
     yasuo.skill3_1Box = AddHitBox<Yasuo_Attack>(object, "skill3_1Box", AttackType::E);
     yasuo.skill3_2Box = AddHitBox<Yasuo_Attack>(object, "skill3_2Box", AttackType::None);

@@ -83,11 +83,17 @@ void Yasuo_PlayAnimation::InstanceTornado() {
 void Yasuo_PlayAnimation::ShowStacks() {
     isThrown = true;
     if (!skeleAnim->Current(subTrack)) PlayOn(subTrack, kStacks, true, speed);
+    gale->Show();
+}
+
+void Yasuo_PlayAnimation::HideOverlay() {
+    ClearSubTrackAnimation();
+    gale->Hide();
 }
 
 void Yasuo_PlayAnimation::HideStacks() {
     isThrown = false;
-    ClearSubTrackAnimation();
+    HideOverlay();
     ClearSlot();
 }
 
@@ -120,7 +126,7 @@ void Yasuo_PlayAnimation::PlaySkill3() {
 
 void Yasuo_PlayAnimation::MoveOnE() {
     // The stacks' overlay is hidden during the dash.
-    if (qCount > 1) ClearSubTrackAnimation();
+    if (qCount > 1) HideOverlay();
     Sound(AudioType::dash);
     const float x0 = object.Position().x;
     const float edge = Resolution::Ins->maxSizeX - kEdge;
@@ -144,7 +150,7 @@ void Yasuo_PlayAnimation::EndDash() {
         PlayIdle();
         return;
     }
-    ClearSubTrackAnimation();
+    HideOverlay();
     if (qCount < 2) {
         Sound(AudioType::ya_skill31);
         isHitOnQ = true;

@@ -18,6 +18,7 @@ public:
     static constexpr float kHeldHigh = 2.3f, kHeldLow = 2.8f;
 
     Ref<Object> shootPoint;  ///< Where the tornado and the wall start.
+    Ref<Object> gale;        ///< Shown while two stacks are ready.
     Ref<Yasuo_Attack> normalBox, skill3_1Box, skill3_2Box;
 
     int qCount = 0;         ///< Q's stacks, 0 to 2.
@@ -49,6 +50,8 @@ private:
     void EndDash();
     void ShowStacks();
     void HideStacks();
+    /// Hides the sign of two stacks, which stay ready.
+    void HideOverlay();
     void StrikeAirborne();
     void InstanceWindWall();
     void InstanceTornado();
