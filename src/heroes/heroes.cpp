@@ -19,6 +19,7 @@ void RegisterPyke();
 void RegisterVayne();
 void RegisterVi();
 void RegisterWarwick();
+void RegisterYasuo();
 void RegisterYi();
 void RegisterZed();
 
@@ -38,6 +39,7 @@ void RegisterHeroes() {
     RegisterVayne();
     RegisterVi();
     RegisterWarwick();
+    RegisterYasuo();
     RegisterYi();
     RegisterZed();
 }

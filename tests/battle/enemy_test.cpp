@@ -77,6 +77,19 @@ TEST_F(EnemyTest, OneKilledInAJuggleWithoutAThrowDiesAtOnce) {
     EXPECT_EQ(Deaths(), 1);
 }
 
+// One gathered somewhere as its juggle is called hops about that place, and is not drawn back to where it was.
+TEST_F(EnemyTest, AJuggleHopsAboutWhereTheFighterIsWhenItBegins) {
+    Enemy& enemy = Arrived("E1.1", 8);
+    Hit(enemy, 0, DamageState::ThrownAway, 1);
+    game.Wait(0.2f);
+    enemy.isKeepAway = true;
+    enemy.KeepAway(1.5f);
+    const Vec2 gathered{2, 2};
+    enemy.object.SetPosition(gathered);
+    game.Wait(0.8f);
+    EXPECT_LT(Distance(enemy.object.Position(), gathered), 1.3f);
+}
+
 TEST_F(EnemyTest, NoReactionThatEndsWakesTheDead) {
     using enum DamageState;
     for (const DamageState state : {Stun, IceStun, KnockBack, ThrownAway}) {

@@ -5,6 +5,7 @@
 #include "battle/hero/count_down_skill.h"
 #include "battle/hero/player.h"
 #include "battle/hero/player_manager.h"
+#include "battle/hero/player_play_animation.h"
 #include "engine/physics/collider.h"
 #include "playtest/fights.h"
 #include "playtest/playtest.h"
@@ -63,7 +64,8 @@ private:
         constexpr const char* kButtons[] = {"Q", "W", "E", "R"};
         for (const Skill skill : {Skill::R, Skill::E, Skill::Q, Skill::W}) {
             if (Rests(hero.infor.heroType, skill) && hero.GetCurPercentHealth() > kHurtHealth) continue;
-            if (panel.IsCanUseSkill(skill) && !hero.status.isLockSkill) return kButtons[IndexOf(skill)];
+            if (panel.IsCanUseSkill(skill) && !hero.status.isLockSkill && hero.driver->CanPlaySkill(skill))
+                return kButtons[IndexOf(skill)];
         }
         return "A";
     }

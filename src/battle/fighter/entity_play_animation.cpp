@@ -1,5 +1,8 @@
 #include "battle/fighter/entity_play_animation.h"
 
+#include <memory>
+#include <optional>
+
 #include "battle/fighter/stun_stars.h"
 #include "core/screen/resolution.h"
 
@@ -142,10 +145,21 @@ void EntityPlayAnimation::KeepAway(float time) {
     throwTween_.Pause();
     PlayStun(time, true);
 
-    const Vec2 from = object.Position();
+    // The hops are measured from where the juggle begins, not from where it was called: whoever calls it may still
+    // move the fighter in the same step.
     const Vec2 stops[] = {Vec2(Draw(hops.first)), {0, Draw(hops.second)}, {-Draw(hops.lastLeft), Draw(hops.lastUp)}};
+    auto from = std::make_shared<std::optional<Vec2>>();
     Sequence juggle = StartSequence();
-    for (const Vec2 stop : stops) juggle.Append(MoveTo(object, from + stop, time * kHopShare));
+    for (const Vec2 stop : stops) {
+        juggle.Append(TweenProgress(
+            time * kHopShare,
+            [this, from, stop, hopFrom = std::optional<Vec2>()](float t) mutable {
+                if (!hopFrom) hopFrom = object.Position();
+                if (!*from) *from = *hopFrom;
+                object.SetPosition(t == 1 ? **from + stop : Lerp(*hopFrom, **from + stop, t));
+            },
+            &object));
+    }
     keepTween_.Kill();
     keepTween_ = juggle.OnComplete([this] { throwTween_.Resume(); });
 }

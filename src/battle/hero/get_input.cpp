@@ -111,7 +111,7 @@ void GetInput::StartAttack() {
 bool GetInput::WantsSkill(Skill skill) const { return Pressed(ButtonOf(skill)) && CanUseSkill(skill); }
 
 bool GetInput::CanUseSkill(Skill skill) const {
-    return !player->status.isLockSkill && CountDownSkill::Ins->IsCanUseSkill(skill);
+    return !player->status.isLockSkill && CountDownSkill::Ins->IsCanUseSkill(skill) && anim->CanPlaySkill(skill);
 }
 
 void GetInput::A_InputSkill(Skill skill) {

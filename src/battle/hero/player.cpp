@@ -90,11 +90,11 @@ void Player::SetLockMove(bool isLockMove) {
     }
 }
 
-HitRoll Player::Roll(AttackType type) const {
+HitRoll Player::Roll(AttackType type, CritBonus bonus) const {
     const int skill = static_cast<int>(type) - static_cast<int>(AttackType::Q);
     const float damage = status.damage * (skill >= 0 ? infor.PercentDamage(skill) : 1);
-    const bool isCrit = GameHelper::IsCrit(status.crit);
-    return {isCrit ? damage * (1 + status.critDamage) : damage, isCrit};
+    const bool isCrit = GameHelper::IsCrit(status.crit + bonus.chance);
+    return {isCrit ? damage * (1 + status.critDamage + bonus.factor) : damage, isCrit};
 }
 
 HitRoll Player::Strike(Enemy& enemy, AttackType type, DamageState state, float time, float directionOrValue) const {

@@ -18,6 +18,11 @@ struct HitRoll {
     bool isCrit = false;
 };
 
+/// What a hero's weapon adds to his critical chance and to a critical hit's factor.
+struct CritBonus {
+    float chance = 0, factor = 0;
+};
+
 /// The hero as a fighter: takes hits, deals them, heals, dies, and leaves and enters the field.
 class Player : public Entity, public IHealth {
 public:
@@ -51,7 +56,7 @@ public:
     bool GetImmotalStatus() const override { return status.isImmortal || isSwapping; }
 
     /// The hero's damage times that attack's factor, rolled for a critical hit.
-    HitRoll Roll(AttackType type) const;
+    HitRoll Roll(AttackType type, CritBonus bonus = {}) const;
     /// Rolls and deals one hit without a hit-box, and returns what it dealt.
     HitRoll Strike(Enemy& enemy, AttackType type, DamageState state = DamageState::None, float time = 0,
                    float directionOrValue = 0) const;

@@ -32,7 +32,7 @@ void PlayerAttack::OnTriggerEnter(Collider& other) {
 
 void PlayerAttack::CheckAT(Enemy& enemy, EffectType effect) {
     if (type != AttackType::None) {
-        const HitRoll hit = p->Roll(type);
+        const HitRoll hit = p->Roll(type, critBonus);
         damage = hit.damage;
         isCrit = hit.isCrit;
     }

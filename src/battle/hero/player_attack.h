@@ -20,6 +20,7 @@ public:
     float time = 0;
     float direction = 0;                ///< The effect's distance or share.
     EffectType effectType = kNoEffect;  ///< `None` shows the hero's own impact.
+    CritBonus critBonus;                ///< Added to the hero's at each roll.
 
     /// Arms the next hits.
     void SetDamage(float amount, DamageState effect = DamageState::None, float seconds = 0, float directionOrValue = 0);

@@ -60,6 +60,8 @@ public:
     /// That skill's cool-down has ended.
     virtual void CallBackSkill(Skill /*skill*/) {}
     bool IsSelfTimed(Skill skill) const;
+    /// Whether the fight allows that skill now, ready as it may be. A press that it refuses is not taken.
+    virtual bool CanPlaySkill(Skill /*skill*/) const { return true; }
 
     virtual void PlayNormalAttack();
     virtual void PlayMove();
