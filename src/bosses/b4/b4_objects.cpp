@@ -23,7 +23,7 @@ constexpr float kChainSpeed = 16, baseTimeExist = 1, kChainStun = 2;
 constexpr Vec2 kChainSize{0.36f, 5}, kChainCenter{0, 2.5f};
 constexpr float kFlashAlpha = 0.6f, kFlashStep = 0.02f, kLastFlashStep = 0.05f, kFadeSeconds = 0.2f;
 
-constexpr float kSawRadius = 0.5f, kSawSpeed = 7.5f, kSawSeconds = 5;
+constexpr float kSawRadius = 0.6f, kSawSpeed = 7.5f, kSawSeconds = 5;
 constexpr float kHopDepth = 0.2f, kHopSeconds = 0.1f, kRollDepth = 0.1f, kShake = 0.05f;
 
 }  // namespace

@@ -15,13 +15,13 @@ namespace {
 constexpr std::string_view skill1 = "skill1", skill2 = "skill2", skill3 = "skill3", skill4 = "skill4";
 constexpr std::string_view targetAnim = "target";
 
-constexpr Vec2 kSize{2.2f, 3.1f};
+constexpr Vec2 kSize{2.6f, 3.1f};
 constexpr float kPurposefulWalks = 0.5f;
 
 // The burst, and the sweep: the gun's aim starts beyond the hero, on the ground, and comes back toward the boss.
 constexpr float kGunTurnRate = 6;
 constexpr float timeNormalAT = 1.5f, kAimHeight = 0.7f, kReaim = 0.5f, kLaterLoops = 2;
-constexpr float timeOnskill4 = 2.4f, kBossModeSweep = 1.5f, kSweepStart = 3.5f, kSweepStep = 0.15f;
+constexpr float timeOnskill4 = 2, kBossModeSweep = 1.5f, kSweepStart = 3.5f, kSweepStep = 0.15f;
 constexpr float angle = 8, kMuzzleScatter = 0.2f;
 
 constexpr int kGrenadePairs = 1, kGrenadePairsInBossMode = 2;
