@@ -10,11 +10,11 @@
 namespace ember {
 namespace {
 
-constexpr float kLargeRadius = 0.42f, kSmallRadius = 0.16f, kGravity = 1;
-constexpr float kLargeSize = 5, kSpeed1 = 5, kSpeed2 = 1.2f, kRise = 3.5f, kSplitAbove = 0.4f;
+constexpr float kLargeRadius = 0.1f, kSmallRadius = 0.16f, kGravity = 1;
+constexpr float kLargeSize = 5, kSpeed1 = 4, kSpeed2 = 1.2f, kRise = 3.5f, kSplitAbove = 0.4f;
 constexpr float kSlowSeconds = 2, kSlowFactor = 0.5f;
 
-constexpr float kUltRadius = 0.4f, kUltSize = 4.3f, kUltSizeInBossMode = 1.25f, kSkill4Speed = 7;
+constexpr float kUltRadius = 0.12f, kUltSize = 4.3f, kUltSizeInBossMode = 1.25f, kSkill4Speed = 7;
 constexpr float kUltLife = 6, kStunSeconds = 2, kBurstBelow = 0.5f;
 
 }  // namespace

@@ -128,14 +128,18 @@ void B3_PlayAnimation::Interrupt() {
     BossPlayAnimation::Interrupt();
     HideLaser();
     balls_.clear();
-    if (flame_->IsActive() || isHovering_) {
+    if (IsFlameLit() || isHovering_) {
         flame_->Hide();
         StopSound(AudioType::phunlua);
         Land();
     }
 }
 
-bool B3_PlayAnimation::IsBeaming() const { return line1_->object.IsActive(); }
+bool B3_PlayAnimation::IsBeaming() const {
+    return line1_->object.IsActive() || line2_->object.IsActive() || beamEndCache1_ || beamEndCache2_;
+}
+
+bool B3_PlayAnimation::IsFlameLit() const { return flame_->IsActive(); }
 
 void B3_PlayAnimation::PlaySkill1() { Play(skill1_1); }
 
@@ -183,7 +187,7 @@ void B3_PlayAnimation::ShootBeamInDir(Vec2 start, Vec2 dir, Object& beamEnd, Lin
 }
 
 void B3_PlayAnimation::HideLaser() {
-    if (!IsBeaming() && !beamEndCache1_) return;
+    if (!IsBeaming()) return;
     line1_->object.Hide();
     line2_->object.Hide();
     beamEndCache1_.Return();

@@ -25,8 +25,10 @@ public:
     void PlayNormalAttack() override;
     void PlaySkillAnim(int i) override;
 
+    /// Whether a beam or its end shows.
     bool IsBeaming() const;
     bool IsHovering() const { return isHovering_; }
+    bool IsFlameLit() const;
 
 protected:
     void OnSkillComplete(const std::string& animation) override;
