@@ -27,6 +27,22 @@ protected:
     }
 };
 
+TEST_F(B3, ItStrikesTowardTheHerosSideWithTheFistOnThatSide) {
+    EnterField(GameMode::CampaignMode);
+    for (const auto& [heroFromBoss, blow] : {std::pair{-1.5f, "attack_Right"}, {1.5f, "attack_Left"}}) {
+        SCOPED_TRACE(blow);
+        MakeTough(Hero());
+        Enemy& boss = Puppet("B3", 2);
+        Hero().WarpTo(2 + heroFromBoss);
+        Warden(boss).PlayNormalAttack();
+        EXPECT_TRUE(Warden(boss).IsPlaying(blow));
+        ASSERT_TRUE(Finishes(boss));
+        EXPECT_GT(DamageTaken(Hero()), 0);
+        boss.object.Destroy();
+        game.Step();
+    }
+}
+
 TEST_F(B3, TheBeamsHurtAHeroAtMostEveryHalfSecondAndHoldStillWhileThePauseLasts) {
     EnterField(GameMode::CampaignMode);
     Enemy& boss = Puppet("B3", 3);
