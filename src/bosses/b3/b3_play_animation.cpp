@@ -26,7 +26,7 @@ constexpr std::string_view skill2 = "skill2", skill3 = "skill3", skill4 = "skill
 constexpr Vec2 kSize{1.6f, 2.9f};
 constexpr float kPurposefulWalks = 0.5f;
 
-// The beams: their width in the campaign and in boss mode, in tenths of a unit and a half.
+// The beams: their widths in the campaign and in boss mode, counted in beam units.
 constexpr float kBeamWidths[] = {2.8f, 3.2f}, kBeamUnit = 0.15f, kBeamCore = 0.35f, kBeamFlow = 14;
 constexpr float kBeamReachInBossMode = 1.25f, kLaserLength = 30, kHoldSeconds = 0.5f;
 constexpr Color kBeamColor = Color::Hex(0xff5a36);
