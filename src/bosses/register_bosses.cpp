@@ -3,6 +3,7 @@
 #include "bosses/b1/b1_play_animation.h"
 #include "bosses/b2/b2_play_animation.h"
 #include "bosses/b4/b4_play_animation.h"
+#include "bosses/b3/b3_play_animation.h"
 #include "bosses/b6/b6_shared.h"
 
 namespace ember {
@@ -10,6 +11,7 @@ namespace ember {
 void RegisterBosses() {
     RegisterB1();
     RegisterB2();
+    RegisterB3();
     RegisterB4();
     RegisterB6Shared();
 }
