@@ -2,8 +2,8 @@
 
 #include "bosses/b1/b1_play_animation.h"
 #include "bosses/b2/b2_play_animation.h"
-#include "bosses/b4/b4_play_animation.h"
 #include "bosses/b3/b3_play_animation.h"
+#include "bosses/b4/b4_play_animation.h"
 #include "bosses/b6/b6_shared.h"
 
 namespace ember {
