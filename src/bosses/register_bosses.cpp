@@ -2,6 +2,7 @@
 
 #include "bosses/b1/b1_play_animation.h"
 #include "bosses/b2/b2_play_animation.h"
+#include "bosses/b5/b5_play_animation.h"
 #include "bosses/b6/b6_shared.h"
 
 namespace ember {
@@ -9,6 +10,7 @@ namespace ember {
 void RegisterBosses() {
     RegisterB1();
     RegisterB2();
+    RegisterB5();
     RegisterB6Shared();
 }
 
