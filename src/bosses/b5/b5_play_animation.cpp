@@ -82,7 +82,18 @@ B5_PlayAnimation::B5_PlayAnimation() {
 
 void B5_PlayAnimation::OnEnable() {
     BossPlayAnimation::OnEnable();
+    StartShield();
+}
+
+// A new life cancels every timer of the last, the ward's too.
+void B5_PlayAnimation::ResetLife() {
+    BossPlayAnimation::ResetLife();
+    StartShield();
+}
+
+void B5_PlayAnimation::StartShield() {
     t_.Stop();
+    if (isHasShield) RaiseShield(false);
     t_ = StartRoutine(ShieldController());
 }
 

@@ -23,6 +23,7 @@ public:
     void PlayAfterSkill2();
 
     void OnEnable() override;
+    void ResetLife() override;
     void OnDisable() override;
 
     bool isHasShield = false;
@@ -33,6 +34,8 @@ protected:
     void Interrupt() override;
 
 private:
+    /// Starts the cycle of the ward afresh, from down.
+    void StartShield();
     Routine ShieldController();
     void RaiseShield(bool up);
     void PlaySkill1();
