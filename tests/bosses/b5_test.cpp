@@ -112,14 +112,14 @@ TEST_F(B5, RavensDiveOneByOneAndNarrowTheViewOfTheHeroTheyStrike) {
         EnterField(mode);
         const std::vector<Ref<Object>> ravens = Reserve(EnemyObjType::B5_Raven, 6);
         Enemy& boss = Puppet("B5", 3);
-        Hero().WarpTo(-6);
+        Hero().WarpTo(1);
         const float view = Resolution::Ins->cam->orthographicSize;
         const int hits = AudioManager::instance->TimesPlayed(AudioType::b5_skill4);
         Warden(boss).PlaySkillAnim(kRavens);
         ASSERT_TRUE(game.WaitFor([&] { return Shown(ravens) > 0; }, 1));
         EXPECT_EQ(Shown(ravens), count);
+        EXPECT_EQ(DamageTaken(Hero()), 0) << "no raven strikes before it dives";
 
-        Hero().WarpTo(1);
         ASSERT_TRUE(game.WaitFor([] { return DamageTaken(Hero()) > 0; }, 3));
         EXPECT_EQ(AudioManager::instance->TimesPlayed(AudioType::b5_skill4) - hits, 1);
         game.Wait(0.6f);

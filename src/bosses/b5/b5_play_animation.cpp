@@ -28,7 +28,7 @@ constexpr float kHandHeight = 0.8f, kHandBeyondPicture = 0.6f, kHandSizeInBossMo
 constexpr float kFollowUpLock = 0.2f;
 constexpr float kBallGrowPace = 2, kBallSizeInBossMode = 1.2f;
 constexpr int kRavens = 3, kRavensInBossMode = 5;
-constexpr float kRavenDrop = 1.5f;
+constexpr float kRavenDrop = 1.5f, kRavenInset = 0.6f;
 
 class B5_AI final : public WalkingBossAI {
 public:
@@ -222,8 +222,12 @@ void B5_PlayAnimation::CallRavens(float direction) {
 }
 
 void B5_PlayAnimation::InstanceRaven(float direction, int count) {
+    const Resolution& field = *Resolution::Ins;
     const Vec2 shoot = shootPoint_->Position();
-    const Vec2 at{shoot.x - direction + 2 * direction * static_cast<float>(count), shoot.y - kRavenDrop};
+    // The row behind the boss stays in the picture, so that no raven dives from where it cannot be seen.
+    const float camX = field.cam->object.Position().x, inside = field.camSize.x - kRavenInset;
+    const float x = shoot.x - direction + 2 * direction * static_cast<float>(count);
+    const Vec2 at{std::clamp(x, camX - inside, camX + inside), shoot.y - kRavenDrop};
     auto& raven = Ready<B5_Raven>(EnemyObjType::B5_Raven, at, kRavens);
     raven.object.SetLocalScale({-direction, 1});  // Facing the hero, who is on the other side.
     raven.Appear();
