@@ -4,6 +4,7 @@
 #include "bosses/b2/b2_play_animation.h"
 #include "bosses/b3/b3_play_animation.h"
 #include "bosses/b4/b4_play_animation.h"
+#include "bosses/b5/b5_play_animation.h"
 #include "bosses/b6/b6_shared.h"
 
 namespace ember {
@@ -13,6 +14,7 @@ void RegisterBosses() {
     RegisterB2();
     RegisterB3();
     RegisterB4();
+    RegisterB5();
     RegisterB6Shared();
 }
 
