@@ -2,14 +2,14 @@
 
 #include "bosses/b1/b1_play_animation.h"
 #include "bosses/b2/b2_play_animation.h"
-#include "bosses/b6/b6_shared.h"
+#include "bosses/b6/b6_play_animation.h"
 
 namespace ember {
 
 void RegisterBosses() {
     RegisterB1();
     RegisterB2();
-    RegisterB6Shared();
+    RegisterB6();
 }
 
 }  // namespace ember
