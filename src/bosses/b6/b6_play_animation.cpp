@@ -7,6 +7,7 @@
 #include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -30,11 +31,34 @@ constexpr int kRockets = 3;
 constexpr float kRocketScatter = 1, kRocketSpacing = 2, kRocketHeight = 6;
 constexpr float kMarkSeconds = 1, kBetweenRockets = 0.5f, kRocketTurn = -90;
 
+// Its wander and its walk keep this far inside the picture, so that its throws and its roll are seen leaving.
+constexpr float kViewMargin = 1.4f, kBackInView = 3;
+
+Rect InnerView() {
+    Rect view = Resolution::Ins->cam->VisibleArea();
+    view.min.x += kViewMargin;
+    view.max.x -= kViewMargin;
+    return view;
+}
+
+/// Wanders as every stationary boss does, but comes back whenever it has strayed out of the picture.
 class B6_AI final : public StationaryBossAI {
 public:
     using enum B6_PlayAnimation::Skill;
 
     B6_AI() : StationaryBossAI({kMines, kRoll, kLock, kRockets}, {kNormalAttack, kRoll}) {}
+
+private:
+    void OnFreezeState() override {
+        const Rect view = InnerView();
+        const float x = object.Position().x, middle = (view.min.x + view.max.x) / 2;
+        if (x < view.min.x || x > view.max.x) isReturning_ = true;
+        if (isReturning_ && std::abs(x - middle) < (view.max.x - view.min.x) / 2 - kBackInView) isReturning_ = false;
+        if (isReturning_) return Walk(x < middle ? 1.f : -1.f);
+        StationaryBossAI::OnFreezeState();
+    }
+
+    bool isReturning_ = false;
 };
 
 }  // namespace
@@ -117,8 +141,11 @@ void B6_PlayAnimation::PlaySkill2() {
     SetUsingSkill(true);
     const float maxSizeX = Resolution::Ins->maxSizeX;
     const bool walksRight = object.Position().x > 0;
-    directionMove = walksRight ? 1 : -1;
-    const float endX = walksRight ? maxSizeX - kRightStop : kLeftStop - maxSizeX;
+    const Rect view = InnerView();
+    const float endX =
+        walksRight ? std::min(maxSizeX - kRightStop, view.max.x) : std::max(kLeftStop - maxSizeX, view.min.x);
+    // Its legs go the way it moves, even when the picture's edge turns it back.
+    directionMove = endX >= object.Position().x ? 1 : -1;
     const std::string roll(walksRight ? skill2_1 : skill2_2);
     PlayMove();
     action.MoveXTo(object, endX, kWalkSeconds).OnComplete([this, roll] { Play(roll, 1); });
