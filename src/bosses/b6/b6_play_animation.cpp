@@ -109,6 +109,7 @@ void B6_PlayAnimation::PlayIdle() {
 
 /// The throw plays over whatever the main track shows.
 void B6_PlayAnimation::PlayNormalAttack() {
+    if (entity->status.isPlayMoveAnim) Loop(idleAnim);  // It stops to throw.
     SetUsingSkill(true);
     skeleAnim->ClearTrack(mix_MiniTrack);
     PlayOn(mix_MiniTrack, attack, false, speed);
