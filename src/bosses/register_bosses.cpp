@@ -5,6 +5,7 @@
 #include "bosses/b3/b3_play_animation.h"
 #include "bosses/b4/b4_play_animation.h"
 #include "bosses/b5/b5_play_animation.h"
+#include "bosses/b6/b6_play_animation.h"
 #include "bosses/b6/b6_shared.h"
 
 namespace ember {
@@ -16,6 +17,7 @@ void RegisterBosses() {
     RegisterB4();
     RegisterB5();
     RegisterB6Shared();
+    RegisterB6();
 }
 
 }  // namespace ember

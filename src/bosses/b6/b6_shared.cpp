@@ -11,6 +11,7 @@ constexpr float kBlastRadius = 0.9f;  // At scale 1, as wide as the fireball.
 constexpr float kThrowWindow = 0.3f, kStunWindow = 0.2f;
 constexpr float kStunSeconds = 3, kKnockBackSeconds = 1, kThrowSeconds = 1.5f, kShove = 2.5f;
 constexpr Vec2 kZoneSize{2.4f, 1.6f};
+constexpr float kBiteSeconds = 0.2f;
 
 }  // namespace
 
@@ -73,9 +74,20 @@ B6_KhoaSkillGround::B6_KhoaSkillGround() {
     object.Add<Effect>("bosses/b6/b6#lock_zone").hideWhenDone = true;
 }
 
+void B6_KhoaSkillGround::OnEnable() {
+    EnemyHazard::OnEnable();
+    isBiting_ = true;
+    DelayedCall(kBiteSeconds, [this] { isBiting_ = false; });
+}
+
 // Hiding the zone reports the exit, so a hero inside is freed when it ends.
 void B6_KhoaSkillGround::OnTriggerEnter(Collider& other) {
+    EnemyHazard::OnTriggerEnter(other);
     if (IHealth* victim = VictimOf(other)) victim->SetLockSkill(true);
+}
+
+void B6_KhoaSkillGround::OnHitHero(IHealth& victim) {
+    if (isBiting_) Strike(victim);
 }
 
 void B6_KhoaSkillGround::OnTriggerExit(Collider& other) {

@@ -36,13 +36,21 @@ private:
     bool isNormal_ = false;
 };
 
-/// A seal on the ground: a hero who stands in it cannot start a skill. Its look ends it.
-class B6_KhoaSkillGround final : public Component {
+/// A seal on the ground: a hero who stands in it cannot start a skill. As it closes it bites whoever it catches, if
+/// it was given damage. Its look ends it.
+class B6_KhoaSkillGround final : public EnemyHazard {
 public:
     B6_KhoaSkillGround();
 
+    void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+protected:
+    void OnHitHero(IHealth& victim) override;
+
+private:
+    bool isBiting_ = false;
 };
 
 /// The templates of the explosion and the lock zone.
