@@ -6,7 +6,6 @@
 #include "bosses/b4/b4_play_animation.h"
 #include "bosses/b5/b5_play_animation.h"
 #include "bosses/b6/b6_play_animation.h"
-#include "bosses/b6/b6_shared.h"
 
 namespace ember {
 
@@ -16,7 +15,6 @@ void RegisterBosses() {
     RegisterB3();
     RegisterB4();
     RegisterB5();
-    RegisterB6Shared();
     RegisterB6();
 }
 
