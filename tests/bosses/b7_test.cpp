@@ -1,3 +1,4 @@
+#include "battle/enemy/look_up_target.h"
 #include "battle/hero/player.h"
 #include "bosses/b7/b7_pet.h"
 #include "bosses/b7/b7_play_animation.h"
@@ -149,6 +150,31 @@ TEST_F(B7, APetGoesOffOnceOnReachingTheHeroOrWhereverItsRunEnds) {
             EXPECT_GT(blastX, 6) << "it runs its time out";
         }
     }
+}
+
+TEST_F(B7, TheBallsClusterSwellsAndSpreadsAndEachSmallBallEndsAtItsFirstHit) {
+    EnterField(GameMode::CampaignMode);
+    MakeTough(Hero());
+    Hero().WarpTo(0);
+    constexpr float kDamage = 10;
+    auto& ball =
+        EnemyObjPooler::ins->GetObject<B7_MagicBall>(EnemyObjType::B7_Magicball, {4, Resolution::Ins->groundY + 0.9f});
+    ball.OnInstance(kDamage, {-1, 0});
+    const auto spread = [&] {
+        float sum = 0;
+        for (const auto& small : ball.balls) sum += Distance(small->object.Position(), ball.object.Position());
+        return sum;
+    };
+    const float startSpread = spread();
+    game.Wait(0.3f);
+    EXPECT_GT(spread(), startSpread);
+    EXPECT_GT(ball.balls[0]->object.LocalScale().x, LookUpTarget::kStartScale);
+
+    ASSERT_TRUE(game.WaitFor([] { return DamageTaken(Hero()) > 0; }, 3));
+    game.Step();
+    const auto gone = std::ranges::count_if(ball.balls, [](const auto& small) { return !small->object.IsActive(); });
+    EXPECT_GE(gone * kDamage, DamageTaken(Hero())) << "a small ball that hit is still out";
+    EXPECT_TRUE(ball.object.IsActive()) << "the carrier flies on";
 }
 
 }  // namespace
