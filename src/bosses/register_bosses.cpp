@@ -6,6 +6,7 @@
 #include "bosses/b4/b4_play_animation.h"
 #include "bosses/b5/b5_play_animation.h"
 #include "bosses/b6/b6_play_animation.h"
+#include "bosses/b7/b7_play_animation.h"
 
 namespace ember {
 
@@ -16,6 +17,7 @@ void RegisterBosses() {
     RegisterB4();
     RegisterB5();
     RegisterB6();
+    RegisterB7();
 }
 
 }  // namespace ember

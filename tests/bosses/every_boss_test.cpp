@@ -51,24 +51,30 @@ TEST_P(EveryBoss, CannotBeHurtUntilItHasEnteredAndThenUsesEveryAttack) {
     EXPECT_TRUE(game.WaitFor(hasUsedAll, 300));
 }
 
-TEST_P(EveryBoss, EachAttackWarnsThenHurtsAHeroWhoStandsStillAndEnds) {
+// An attack that deals nothing, such as a prison, must at least hold the hero in place.
+TEST_P(EveryBoss, EachAttackWarnsThenHurtsOrHoldsAHeroWhoStandsStillAndEnds) {
     constexpr int kCasts = 5;  // Some attacks scatter, and may miss.
+    bool isHeld = false;
+    const auto isTouched = [&] { return DamageTaken(Hero()) > 0 || isHeld; };
+    game.afterStep = [&] { isHeld |= Hero().status.isLockMove; };
     Enemy& boss = Puppet(id);
     for (const int attack : AttacksOf(boss)) {
         SCOPED_TRACE(attack);
         MakeTough(Hero());
-        for (int cast = 0; cast < kCasts && DamageTaken(Hero()) == 0; ++cast) {
+        isHeld = false;
+        for (int cast = 0; cast < kCasts && !isTouched(); ++cast) {
             EnemyObjPooler::ins->HideAll();
             Hero().WarpTo(0);
             boss.object.SetX(2);
             Begin(boss, attack);
             game.Wait(0.6f);
-            EXPECT_EQ(DamageTaken(Hero()), 0) << "there was no time to see it coming";
+            EXPECT_FALSE(isTouched()) << "there was no time to see it coming";
             ASSERT_TRUE(Finishes(boss));
             game.Wait(1.5f);
         }
-        EXPECT_GT(DamageTaken(Hero()), 0);
+        EXPECT_TRUE(isTouched());
     }
+    game.afterStep = [] {};
 }
 
 TEST_P(EveryBoss, TheFirstBlowOfEachAttackCanBeDodgedByRunningOrJumping) {
