@@ -3,6 +3,7 @@
 #include "bosses/b1/b1_play_animation.h"
 #include "bosses/b2/b2_play_animation.h"
 #include "bosses/b6/b6_shared.h"
+#include "bosses/b8/b8_play_animation.h"
 
 namespace ember {
 
@@ -10,6 +11,7 @@ void RegisterBosses() {
     RegisterB1();
     RegisterB2();
     RegisterB6Shared();
+    RegisterB8();
 }
 
 }  // namespace ember
