@@ -6,6 +6,7 @@
 #include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -133,8 +134,10 @@ void B8_PlayAnimation::Interrupt() {
 }
 
 void B8_PlayAnimation::InstanceSkill1() {
+    // From an edge of the picture, or of the field where the picture is wider, so that it is seen forming.
     const Resolution& field = *Resolution::Ins;
-    const float x = Rng().Chance(0.5f) ? kEdgeInset - field.maxSizeX : field.maxSizeX - kEdgeInset;
+    const float side = RandomSide(), limit = field.maxSizeX - kEdgeInset;
+    const float x = std::clamp(field.cam->object.Position().x + side * (field.camSize.x - kEdgeInset), -limit, limit);
     Launch<B8_Skill1>(EnemyObjType::B8_Skill1Ball, {x, field.groundY}, kRollingBall).OnInstance();
 }
 

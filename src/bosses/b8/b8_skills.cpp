@@ -57,7 +57,7 @@ B8_Skill1::B8_Skill1() {
 
 void B8_Skill1::OnInstance() {
     isMove_ = false;
-    direction_ = object.Position().x > 0 ? -1.f : 1.f;
+    direction_ = object.Position().x > Resolution::Ins->cam->object.Position().x ? -1.f : 1.f;  // Across the picture.
     object.SetLocalScale({kBallStartScale * direction_, kBallStartScale});
     spin_->SetRotation(0);
     look_->Play(Look("ball_form"));
