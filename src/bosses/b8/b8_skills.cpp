@@ -25,7 +25,7 @@ constexpr float kShardFadeSeconds = 0.3f;
 
 constexpr float kOrbRadius = 0.42f, kOrbGravity = 1.4f, kOrbFormSeconds = 0.45f;
 constexpr float kLowestAim = 0.5f, kHighestAim = 1;
-constexpr float kOrbLandSeconds = 0.4f, timeExistZone = 4, kZoneFadeSeconds = 0.4f;
+constexpr float kOrbLandSeconds = 0.4f, timeExistZone = 3, kZoneFadeSeconds = 0.4f;
 
 constexpr Vec2 kSpearSize{0.8f, 2.4f}, kSpearCenter{0, 1.2f};
 constexpr float kSpearRiseSeconds = 0.75f, kSpearStrikeSeconds = 0.9f, kSpearImpactSpacing = 0.8f;
