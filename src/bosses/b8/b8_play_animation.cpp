@@ -100,7 +100,6 @@ Routine B8_PlayAnimation::MoveTargetPosition(float seconds, Vec2 endPos) {
 }
 
 void B8_PlayAnimation::InstanceNormal() {
-    PlaySound(AudioType::b2_atk);
     for (const Ref<Object>& point : normalShootPoints_) {
         auto& bolt = Launch<B8_NormalBullet>(EnemyObjType::B8_NormalBullet, point->Position(), BossAI::kNormalAttack);
         bolt.object.SetRotation(point->Rotation());
