@@ -20,12 +20,22 @@ constexpr float kEdgeInset = 0.5f, kBossModeBallInterval = 1.5f;
 constexpr float kShardSpacing = 0.8f, kShardsAboveView = 3, timeWaitInIce = 0.3f;
 constexpr int kShardReach = 4;
 constexpr float kSpearScatter = 2.5f, kBossModeScale = 1.3f;
+constexpr float kViewMargin = 1.3f;
 
 class B8_AI final : public StationaryBossAI {
 public:
     using enum B8_PlayAnimation::Skill;
 
     B8_AI() : StationaryBossAI({kRollingBall, kShardRain, kSealingOrb, kIceSpear}, {kNormalAttack, kSealingOrb}) {}
+
+protected:
+    /// Its wander turns back at the edge of the picture, so that it is not left half out of sight.
+    void OnFreezeState() override {
+        const Resolution& field = *Resolution::Ins;
+        const float fromCentre = object.Position().x - field.cam->object.Position().x;
+        if (directionFreeze * fromCentre > field.camSize.x - kViewMargin) directionFreeze = -directionFreeze;
+        StationaryBossAI::OnFreezeState();
+    }
 };
 
 float BossModeScale() { return IsBossMode() ? kBossModeScale : 1; }
