@@ -9,6 +9,7 @@
 #include "playtest/career.h"
 #include "playtest/fights.h"
 #include "playtest/monkey.h"
+#include "playtest/parity.h"
 #include "playtest/playtest.h"
 #include "playtest/soak.h"
 #include "playtest/state.h"
@@ -83,9 +84,32 @@ void ChooseHero(std::string_view name) {
     ChooseTeam(*hero);
 }
 
-void PrintBout(const Bout& bout) {
+std::string DescribeBout(const Bout& bout) {
     const char* outcome = !bout.outcome ? "undecided" : bout.outcome == Outcome::Win ? "won" : "lost";
-    fmt::print("{} after {:.0f} s with {:.0f}% health\n", outcome, bout.seconds, bout.health * 100);
+    return fmt::format("{} after {:.0f} s with {:.0f}% health", outcome, bout.seconds, bout.health * 100);
+}
+
+void PrintBout(const Bout& bout) { fmt::print("{}\n", DescribeBout(bout)); }
+
+/// A line for each hero, then how far the slowest and the quickest winners lie from the median winner.
+void PrintPar(Playtest& game, Words& words) {
+    const int level = words.Number<int>();
+    const float seconds = words.Number();
+    const float decisions = words.Done() ? kBotDecisionsASecond : words.Number();
+    const std::vector<HeroBout> bouts = CompareHeroes(game, level, seconds, decisions);
+    std::vector<float> times;
+    for (const auto& [hero, bout] : bouts) {
+        if (bout.outcome == Outcome::Win) times.push_back(bout.seconds);
+    }
+    std::ranges::sort(times);
+    const float median = times.empty() ? 0 : times[times.size() / 2];
+    for (const auto& [hero, bout] : bouts) {
+        fmt::print("{:9} {}  {:.2f} of the median\n", NameOf(hero), DescribeBout(bout),
+                   median > 0 ? bout.seconds / median : 0);
+    }
+    fmt::print("{} of {} won, in {:.0f} to {:.0f} s, the median {:.0f} s\n", times.size(), bouts.size(),
+               times.empty() ? 0 : times.front(), times.empty() ? 0 : times.back(), median);
+    std::fflush(stdout);
 }
 
 void PrintCareer(Playtest& game, Words& words) {
@@ -124,6 +148,7 @@ void RunCommand(Playtest& game, Words& words) {
         return PrintBout(RunBout(game, seconds, words.Done() ? kBotDecisionsASecond : words.Number()));
     }
     if (command == "career") return PrintCareer(game, words);
+    if (command == "par") return PrintPar(game, words);
     if (command == "monkey") return RunMonkey(game, words.Number());
     if (command == "soak") return Soak(game, words);
     if (command == "relaunch") return game.Relaunch(words.Done() ? 0 : words.Number());

@@ -1,4 +1,5 @@
 #include "playtest/career.h"
+#include "playtest/parity.h"
 
 #include "core/tables/tables.h"
 #include "support/game_test.h"
@@ -8,26 +9,14 @@ namespace {
 
 constexpr float kLongestLevel = 180;
 
-/// What a career has made of the first hero by some level (docs/levels.md). All three pieces are alike.
-struct Progress {
-    int evolveStep, level, gearStar, upgrades;
-};
-
+// Below what careers reach there, for a hero who kept up should still get through.
 constexpr Progress kAtLevel5{0, 5, 1, 3}, kAtLevel10{1, 3, 2, 4}, kAtLevel34{2, 15, 5, 8}, kAtLevel66{3, 25, 9, 10},
     kAtLevel127{5, 50, 16, 14};
 
 class Tuning : public GameTest {
 protected:
     static void Reach(const Progress& progress) {
-        PlayerHeroInfor hero = *Save().HeroIn(HeroEquipState::MainHero);
-        hero.evolveLevel = progress.evolveStep;
-        hero.level = progress.level;
-        for (const InvenItemType kind : EnumValues<InvenItemType>()) {
-            hero.Slot(kind) = Save().maxItemIndex;
-            const InvenItem& entry = ShippedTables().itemData.items[CatalogueIndex(kind, progress.gearStar - 1)];
-            Save().AddNewInvenItemHasLevl(entry, progress.upgrades);
-        }
-        Save().ChangeHeroInfor(hero);
+        ember::Reach(Save().HeroIn(HeroEquipState::MainHero)->type, progress);
     }
 
     Bout Play() { return RunBout(game, 2 * kLongestLevel); }
