@@ -82,6 +82,14 @@ std::string DescribeGear(InvenItemType kind) {
     return piece ? fmt::format("{}+{}", piece->Id, piece->levelUpCount) : "-";
 }
 
+/// Who fights beside the main hero, and how many heroes the player owns.
+std::string DescribePartner() {
+    const PlayerHeroInfor* partner = GameManager::ins->HeroIn(HeroEquipState::SupportHero);
+    const auto owned = std::ranges::count(GameManager::ins->playerHeroInfor, true, &PlayerHeroInfor::isUnlock);
+    return fmt::format("heroes {:2}  partner {:9} {}", owned, partner ? NameOf(partner->type) : "-",
+                       partner ? fmt::format("step {} level {:2}", partner->evolveLevel, partner->level) : "");
+}
+
 }  // namespace
 
 bool RunCareer(Playtest& game, int lastLevel, Habit habit, const std::function<void(const LevelRecord&)>& report) {
@@ -103,11 +111,12 @@ std::string Describe(const LevelRecord& record) {
     const PlayerInfor stats = MainHeroStats();
     return fmt::format(
         "level {:3}  {:3.0f} s  tries {}  replays {}  stars {}  health {:3.0f}%  combos {:.1f} | "
-        "step {} level {:2} mastery {}  {:6} {:6} {:6}  damage {:4.0f} health {:5.0f} | coins {:6.0f} gems {:4.0f}{}",
+        "step {} level {:2} mastery {}  {:6} {:6} {:6}  damage {:4.0f} health {:5.0f} | {} | coins {:6.0f} gems "
+        "{:4.0f}{}",
         record.level, record.seconds, record.tries, record.replays, record.stars, record.health * 100, record.combos,
         hero.evolveLevel, hero.level, hero.thongThaoLevel, DescribeGear(Weapon), DescribeGear(Armor),
-        DescribeGear(Ring), stats.damage, stats.hp, GameManager::ins->playerCoin, GameManager::ins->playerGem,
-        record.stars == 0 ? "  GAVE UP" : "");
+        DescribeGear(Ring), stats.damage, stats.hp, DescribePartner(), GameManager::ins->playerCoin,
+        GameManager::ins->playerGem, record.stars == 0 ? "  GAVE UP" : "");
 }
 
 }  // namespace ember

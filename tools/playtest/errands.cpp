@@ -1,5 +1,6 @@
 #include "playtest/errands.h"
 
+#include "core/pools/templates.h"
 #include "core/save/game_manager.h"
 #include "core/tables/tables.h"
 #include "engine/base/fatal.h"
@@ -11,6 +12,8 @@
 #include "menu/gear/inventory_item_ui.h"
 #include "menu/heroes/other_item_ui.h"
 #include "menu/heroes/progress_rules.h"
+#include "menu/store/shop_item_ui.h"
+#include "menu/store/store_rules.h"
 #include "menu/store/store_tables.h"
 #include "modes/campaign/star_chests.h"
 #include "playtest/playtest.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr float kPatience = 10, kGlance = 0.25f;
 constexpr int kShardsWorthOpening = 20;
+constexpr int kListDrags = 12;
+constexpr Vec2 kDownTheHeroes{0, 160}, kAlongTheStore{-300, 0};
 constexpr SpellType kFavouriteSpell = SpellType::Heal;
 
 const GameManager& Save() { return *GameManager::ins; }
@@ -27,6 +32,13 @@ const PlayerHeroInfor& Hero() { return *Save().HeroIn(HeroEquipState::MainHero);
 const InvenItem& EntryOf(const PlayerItemInfor& piece) { return ShippedTables().itemData.Of(piece); }
 const PlayerItemInfor* Worn(InvenItemType kind) { return Save().OwnedItem(Hero().Slot(kind)); }
 int WornStar(InvenItemType kind) { return Worn(kind) ? EntryOf(*Worn(kind)).starKind : -1; }
+const PlayerHeroInfor* Partner() { return Save().HeroIn(HeroEquipState::SupportHero); }
+
+/// The lowest star of that kind that a fielded hero wears: anything better may yet be worn.
+int LowestWornStar(InvenItemType kind) {
+    const PlayerItemInfor* partners = Partner() ? Save().OwnedItem(Partner()->Slot(kind)) : nullptr;
+    return Partner() ? std::min(WornStar(kind), partners ? EntryOf(*partners).starKind : -1) : WornStar(kind);
+}
 
 /// Looks again every so often, since screens fade and deal their cells.
 template <class T>
@@ -41,6 +53,21 @@ void TapFirst(Playtest& game, std::string_view what, const std::function<bool(co
     Fatal("cannot reach {}", what);
 }
 
+/// Drags the list on until a wanted widget comes within reach, and taps it.
+template <class T>
+void TapInList(Playtest& game, std::string_view list, Vec2 drag, std::string_view what,
+               const std::function<bool(const T&)>& isWanted) {
+    for (int drags = 0; drags <= kListDrags; ++drags) {
+        game.Wait(kGlance);
+        for (const Widget* widget : VisibleWidgets()) {
+            const auto* candidate = dynamic_cast<const T*>(widget);
+            if (candidate && isWanted(*candidate) && TouchReaches(*widget)) return game.TapAt(ScreenCenter(*widget));
+        }
+        game.Drag(list, drag);
+    }
+    Fatal("cannot reach {}", what);
+}
+
 /// Each errand reads the save to see whether there is anything to do, and only then opens its page.
 class Errands {
 public:
@@ -50,20 +77,94 @@ public:
         ClaimChests();
         ClaimQuests();
         OpenRandomShards();
+        Gear();
+        SellOutgrown();
+        Raise();
+        BuySpell();
+        if (!IsReadyToEvolve()) UpgradeWorn();  // Or else the coins are saved for shards.
+        reserve_ = ReserveForEvolve();
+        BuyHero();
+        if (!Partner()) return;
+
+        // The partner gets what the main hero will not need. The overview shows the main hero, so the two trade
+        // places while the partner is raised.
+        SwapRoles();
+        Gear();
+        Raise();
+        if (!IsReadyToEvolve()) UpgradeWorn();
+        SwapRoles();
+        reserve_ = {};
+    }
+
+private:
+    /// Coins and gems set aside for the main hero.
+    struct Wallet {
+        float coins = 0, gems = 0;
+
+        bool Allows(Price price) const {
+            return CanAfford({price.cost + (price.currency == PrizeType::Coin ? coins : gems), price.currency});
+        }
+    };
+
+    void Tap(std::string_view name) { TapWhenReady(game_, {name}); }
+
+    void Gear() {
         for (const InvenItemType kind : EnumValues<InvenItemType>()) {
             do WearBest(kind);
             while (Forge(kind));
         }
-        SellOutgrown();
+    }
+
+    void Raise() {
         do UseCards();
         while (Evolve());
         RaiseMastery();
-        BuySpell();
-        if (!IsReadyToEvolve()) UpgradeWorn();  // Or else the coins are saved for shards.
     }
 
-private:
-    void Tap(std::string_view name) { TapWhenReady(game_, {name}); }
+    bool CanSpend(Price price) const { return reserve_.Allows(price); }
+
+    /// What the main hero's next evolve will cost in shards that it lacks.
+    static Wallet ReserveForEvolve() {
+        const PlayerEvolveData& table = ShippedTables().evolveData;
+        const auto needs = NextEvolve(Hero(), table);
+        if (!needs) return {};
+        const std::vector<HeroPack>& packs = ShippedStoreTables().shardData;
+        const HeroPack& pack = *std::ranges::find(packs, Hero().type, &HeroPack::heroReward);
+        const int missing = std::max(needs->shards - Save().GetCountOtherItem(table.Of(Hero().type).shardType), 0);
+        const float cost = static_cast<float>((missing + kShardsInAPack - 1) / kShardsInAPack) * pack.cost;
+        return pack.prizeType == PrizeType::Coin ? Wallet{.coins = cost} : Wallet{.gems = cost};
+    }
+
+    void SwapRoles() {
+        Visit({"overViewBtn", "changeBtn"}, [] {});
+    }
+
+    /// Taps a button on a hero's card in the hero list.
+    void TapOnCard(HeroType hero, std::string_view button) {
+        TapInList<Widget>(game_, "heroList", kDownTheHeroes, NameOf(hero), [&](const Widget& widget) {
+            const Object& object = widget.object;
+            return object.name == button && object.Parent() && object.Parent()->name == NameOf(hero);
+        });
+    }
+
+    /// The first hero of the list on sale whose price the purse allows, beyond the reserve.
+    const HeroPrice* HeroToBuy() const {
+        for (const HeroPrice& hero : ShippedTables().heroPrices) {
+            if (Templates::Has(hero.type) && !Save().Hero(hero.type).isUnlock && CanSpend({hero.cost, hero.prizeType}))
+                return &hero;
+        }
+        return nullptr;
+    }
+
+    /// Buys a hero when the purse allows, and fields the first one bought beside the main hero.
+    void BuyHero() {
+        const HeroPrice* hero = HeroToBuy();
+        if (!hero) return;
+        Visit({"overViewBtn", "supportHeroBtn"}, [&] {
+            TapOnCard(hero->type, "buyBtn");
+            if (!Partner()) TapOnCard(hero->type, "selectedBtn");
+        });
+    }
 
     /// Opens a page and one of its tabs, does something there and goes home.
     void Visit(std::initializer_list<std::string_view> way, const Action& act) {
@@ -135,7 +236,7 @@ private:
             if (piece.index == picks.front().index && std::ssize(picks) < kForgePicks) picks.push_back(piece);
         }
         const auto result = ForgeResult(picks, ShippedTables().itemData);
-        if (std::ssize(picks) < kForgePicks || !result || !CanAfford({EntryOf(*result).upgradeStarCost})) return false;
+        if (std::ssize(picks) < kForgePicks || !result || !CanSpend({EntryOf(*result).upgradeStarCost})) return false;
 
         Visit({"gearBtn", TabOf(kind)}, [&] {
             for (const PlayerItemInfor& piece : picks) TapPiece(piece);
@@ -147,7 +248,7 @@ private:
     void SellOutgrown() {
         Pieces spare = SellList(Save().playerItemInfors);
         std::erase_if(spare, [](const PlayerItemInfor& piece) {
-            return EntryOf(piece).starKind >= WornStar(piece.type) && EntryOf(piece).starKind < kGearStars - 1;
+            return EntryOf(piece).starKind >= LowestWornStar(piece.type) && EntryOf(piece).starKind < kGearStars - 1;
         });
         if (spare.empty()) return;
         Visit({"gearBtn", "sellBtn"}, [&] {
@@ -157,7 +258,7 @@ private:
     }
 
     /// The worn piece whose next level is cheapest, if the player can pay for it.
-    static const PlayerItemInfor* NextUpgrade() {
+    const PlayerItemInfor* NextUpgrade() const {
         const auto cost = [](const PlayerItemInfor* piece) { return EntryOf(*piece).UpgradeCost(piece->levelUpCount); };
         const PlayerItemInfor* cheapest = nullptr;
         for (const InvenItemType kind : EnumValues<InvenItemType>()) {
@@ -165,7 +266,7 @@ private:
             if (!piece || piece->levelUpCount >= EntryOf(*piece).maxLevelUpgrade) continue;
             if (!cheapest || cost(piece) < cost(cheapest)) cheapest = piece;
         }
-        return cheapest && CanAfford({cost(cheapest)}) ? cheapest : nullptr;
+        return cheapest && CanSpend({cost(cheapest)}) ? cheapest : nullptr;
     }
 
     void UpgradeWorn() {
@@ -203,9 +304,10 @@ private:
         const std::vector<HeroPack>& packs = ShippedStoreTables().shardData;
         const auto pack = std::ranges::find(packs, Hero().type, &HeroPack::heroReward);
         while (Save().GetCountOtherItem(table.Of(Hero().type).shardType) < NextEvolve(Hero(), table)->shards) {
-            if (!CanAfford({pack->cost, pack->prizeType})) return false;
+            if (!CanSpend({pack->cost, pack->prizeType})) return false;
             Visit({"storeBtn", "shardBtn"}, [&] {
-                game_.Tap("cardBtn", 1 + static_cast<int>(pack - packs.begin()));
+                TapInList<ShopItemUI>(game_, "scroller", kAlongTheStore, pack->packName,
+                                      [&](const ShopItemUI& card) { return card.title->GetText() == pack->packName; });
                 Tap("buyBtn");
             });
         }
@@ -230,6 +332,7 @@ private:
     }
 
     Playtest& game_;
+    Wallet reserve_;
 };
 
 }  // namespace
