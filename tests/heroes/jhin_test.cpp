@@ -173,7 +173,7 @@ TEST_F(Jhin, RFallsInFourBurstsWhileNothingCanHurtHim) {
         struck += taken > 0;
     }
     EXPECT_GE(struck, 8) << "the bursts fall apart, along the field";
-    EXPECT_NEAR(std::fmod(hits / Factor(Skill::R), 1.f), 0, 0.01f);
+    EXPECT_NEAR(std::remainder(hits / Factor(Skill::R), 1.f), 0, 0.01f) << "whole hits, rounding either way";
 }
 
 }  // namespace
