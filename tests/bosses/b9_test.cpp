@@ -27,5 +27,45 @@ TEST_F(B9, ATurretTakesThreeHitsWhateverTheirDamage) {
     EXPECT_EQ(B9_PlayAnimation::USungCount, counted - 1);
 }
 
+TEST_F(B9, TheBombBurstsThreeTimesInTheCampaignAndFiveInBossMode) {
+    using enum GameMode;
+    const struct {
+        GameMode mode;
+        int bursts;
+        float friction;
+    } cases[] = {{CampaignMode, 3, 0.85f}, {BossMode, 5, 0.92f}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(NameOf(expected.mode));
+        EnterField(expected.mode);
+        auto& bomb = EnemyObjPooler::ins->GetObject<B9_Boom>(EnemyObjType::B9_Boom, {0, 2});
+        bomb.OnInstance(Normalized(Vec2{1, 1}));
+        EXPECT_FLOAT_EQ(bomb.friction, expected.friction);
+        ASSERT_TRUE(game.WaitFor([&] { return !bomb.object.IsActive(); }, 20));
+        EXPECT_EQ(bomb.count, expected.bursts);
+        EnemyObjPooler::ins->HideAll();
+    }
+}
+
+TEST_F(B9, ALaserTriangleHitsAHeroInsideItOncePerHalfSecond) {
+    EnterArena();
+    MakeTough(Hero());
+    Hero().WarpTo(0);
+    Enemy& boss = Puppet("B9", 6);
+    int hits = 0;
+    float last = 0;
+    game.afterStep = [&] {
+        if (DamageTaken(Hero()) > last) ++hits;
+        last = DamageTaken(Hero());
+    };
+    auto& laser = EnemyObjPooler::ins->GetObject<B9_Skill2>(EnemyObjType::B9_Laser, {0.5f, Resolution::Ins->groundY});
+    laser.SetCaster(boss, 1);
+    laser.OnInstance();
+    ASSERT_TRUE(game.WaitFor([&] { return !laser.object.IsActive(); }, 10));
+    game.afterStep = [] {};
+    // Drawn in 0.6 s and deadly for 3 s more, with a hit window of 0.5 s.
+    EXPECT_GE(hits, 5);
+    EXPECT_LE(hits, 8);
+}
+
 }  // namespace
 }  // namespace ember

@@ -44,7 +44,7 @@ constexpr Vec2 kCorners[] = {{0, 3.2f}, {-2.8f, 0.15f}, {2.8f, 0.15f}};
 constexpr float kLaserWidth = 0.22f, kLaserCore = 0.35f, kLaserFlow = 3;
 constexpr Color kLaserColor = Color::Hex(0xff4a3a);
 
-constexpr float kBombRadius = 0.26f, kBombSpeed = 6.2f, kBombGravity = 1, kBombBlastScale = 1.1f;
+constexpr float kBombRadius = 0.26f, kBombSpeed = 3, kBombGravity = 1, kBombBlastScale = 1.1f;
 constexpr int kBounces[] = {3, 5};
 constexpr float kFrictions[] = {0.85f, 0.92f};
 
@@ -53,7 +53,7 @@ constexpr Vec2 kChainStart{0.45f, 0.75f};
 constexpr Vec2 kClawSize{0.6f, 0.6f};
 constexpr float kAppearSeconds = 0.7f, kLaunchSeconds = 0.35f, kGrabSeconds = 0.25f, kAfterBlast = 1;
 constexpr float kVanishSeconds = 0.4f, kTurretBlastHeight = 0.3f, kTurretBlastScale = 1.3f;
-constexpr float kChainWidth = 0.12f;
+constexpr float kChainWidth = 0.12f, kCaughtFuse = 1;
 constexpr Color kChainColor = Color::Hex(0x3a1422);
 
 }  // namespace
@@ -312,8 +312,9 @@ B9_Skill4::B9_Skill4() {
     nipper_->Add<B9_Nipper>().b9_skill4 = *this;
 }
 
-void B9_Skill4::OnInstance(float directionScale) {
+void B9_Skill4::OnInstance(float directionScale, BossWait waiting) {
     CancelTimers();
+    waiting_ = waiting;
     tween_.Kill();
     isPulling_ = false;
     direction_ = directionScale;
@@ -366,7 +367,12 @@ void B9_Skill4::EndMove(Object* carried) {
                          SetChain();
                          if (held) held->SetPosition({nipper_->Position().x, Resolution::Ins->groundY});
                      })
-                     .OnComplete([this] { Explode(); });
+                     .OnComplete([this, held] {
+                         if (!held) return Explode();
+                         // The hero it brings back gets out of his stun just before the blast, to flee it.
+                         look_->Play(Look("claw_turret_launch"));
+                         DelayedCall(kCaughtFuse, [this] { Explode(); });
+                     });
     });
 }
 
@@ -378,6 +384,7 @@ void B9_Skill4::Explode() {
                                                                object.Position() + Vec2{0, kTurretBlastHeight});
     blast.object.SetLocalScale(kTurretBlastScale);
     blast.SetUp(Damage() * (IsBossMode() ? kClawBoost : 1));
+    waiting_.Done();
     DelayedCall(kAfterBlast, [this] {
         look_->Play(Look("claw_turret_vanish"));
         DelayedCall(kVanishSeconds, [this] { object.Hide(); });

@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_projectile.h"
 #include "battle/fighter/health.h"
+#include "bosses/boss_wait.h"
 #include "engine/time/routine.h"
 
 namespace ember {
@@ -130,8 +131,8 @@ public:
 
     B9_Skill4();
 
-    /// `directionScale` -1 faces left, +1 right.
-    void OnInstance(float directionScale);
+    /// `directionScale` -1 faces left, +1 right. `waiting` hears the explosion.
+    void OnInstance(float directionScale, BossWait waiting = {});
     void Catch(Object& hero);
 
     void OnDisable() override { CancelTimers(); }
@@ -149,6 +150,7 @@ private:
     Ref<Collider> nipperCol_;
     Ref<LineRenderer> line_;
     Tween tween_;
+    BossWait waiting_;
     float direction_ = 1, baseX_ = 0;
     bool isPulling_ = false;
 };

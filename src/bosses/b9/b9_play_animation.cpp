@@ -130,10 +130,11 @@ void B9_PlayAnimation::Interrupt() {
 Routine B9_PlayAnimation::SpawnU() {
     USungCount = 0;
     while (true) {
-        if (USungCount < maxU) {
+        // A boss stood down, in its victory or between heroes, calls no more.
+        if (USungCount < maxU && !enemyInfor->ai->IsHeldBy(BrainHold::Roster)) {
             ++USungCount;
-            // Busy, dead or triumphant, it drops the turret without a pause.
-            if (entity->status.isUsingSkill || entity->isDeath || IsPlaying(winAnim)) {
+            // Busy or dead, it drops the turret without a pause.
+            if (entity->status.isUsingSkill || entity->isDeath) {
                 OnInstanceSkill1();
             } else {
                 PlaySkill1();
@@ -156,7 +157,7 @@ void B9_PlayAnimation::OnInstanceSkill2(Vec2 pos) {
 void B9_PlayAnimation::InstanceClawTurret() {
     clawMark_.Return();
     Launch<B9_Skill4>(EnemyObjType::B9_Skill4, {clawX_, Resolution::Ins->groundY}, kClaw)
-        .OnInstance(clawX_ > HeroX() ? -1 : 1);
+        .OnInstance(clawX_ > HeroX() ? -1 : 1, Wait([this] { PlayIdle(); }));
 }
 
 void B9_PlayAnimation::ShootArc(const Object& from, std::string_view look) {
