@@ -16,6 +16,8 @@ constexpr std::string_view skill1 = "skill1", skill2 = "skill2", skill3Left = "s
                            skill4 = "skill4", skill4_mix = "skill4_mix", mix_eye = "mix_eye",
                            attack_Right = "attack_Right", attack_Left = "attack_Left";
 
+constexpr std::string_view die_Loop = "die_Loop";
+
 constexpr Vec2 kSize{1.7f, 3};
 constexpr float kPurposefulWalks = 0.4f;
 
@@ -124,6 +126,13 @@ void B9_PlayAnimation::Interrupt() {
     BossPlayAnimation::Interrupt();
     clawMark_.Return();
     ClearSubTrackAnimation();
+}
+
+/// The wreck smoulders until it is taken away.
+void B9_PlayAnimation::OnCompleteDie() {
+    skeleAnim->ClearTracks();
+    Loop(die_Loop);
+    BossPlayAnimation::OnCompleteDie();
 }
 
 /// Its count is shared by every B9; a turret asked for counts at once, before it has come.

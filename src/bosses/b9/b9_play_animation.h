@@ -30,6 +30,7 @@ protected:
     void OnStart(TrackEntry& entry) override;
     void OnSkillComplete(const std::string& animation) override;
     void Interrupt() override;
+    void OnCompleteDie() override;
 
 private:
     Routine SpawnU();
