@@ -17,7 +17,7 @@ class LineRenderer;
 class B9_U_Skill1 final : public Component, public IEnemy {
 public:
     float maxHealth = 3, curHealth = 3;
-    float timeMove = 0.9f, rangeAttack = 6, atCD = 2.5f;
+    float timeMove = 0.9f, rangeAttack = 6, atCD = 3;
     bool isDeath = false, isCanAttack = false;
 
     B9_U_Skill1();
@@ -59,7 +59,7 @@ public:
 /// touches the ground, where it bursts and fades.
 class B9_Bullet final : public EnemyProjectile {
 public:
-    static constexpr float kDamage = 120;
+    static constexpr float kDamage = 80;
     float timeMove = 0.9f;
 
     B9_Bullet();

@@ -13,7 +13,7 @@ public:
 
     /// Turrets counted alive, for every B9 at once.
     static inline int USungCount = 0;
-    int maxU = 3;
+    int maxU = 2;
     float timeSpawn = 4;
 
     B9_PlayAnimation();
