@@ -59,7 +59,7 @@ public:
 /// touches the ground, where it bursts and fades.
 class B9_Bullet final : public EnemyProjectile {
 public:
-    static constexpr float kDamage = 80;
+    static constexpr float kDamage = 40;
     float timeMove = 0.9f;
 
     B9_Bullet();
