@@ -27,7 +27,9 @@ std::string Look(std::string_view name) { return std::string(kLooks) + std::stri
 
 // The turret: its body, where it is hit and where it shoots from.
 constexpr Vec2 kTurretBody{0.7f, 0.7f};
-constexpr Vec2 kMuzzle{0, 0.55f}, kHitPoint{0, 0.4f}, kHealthBar{-0.35f, 1};
+constexpr Vec2 kPivot{0, 0.4f}, kHitPoint{0, 0.4f}, kHealthBar{-0.3f, 0.95f};
+// Its barrel turns about the dome's middle, after the hero, and never below the ground's level.
+constexpr float kBarrelLength = 0.41f, kBarrelTurnSpeed = 240, kLowestAim = -10, kStartAim = 90;
 constexpr float kLowestJump = 2, kHighestJump = 3, kLandSeconds = 0.4f;
 // It turns to its mark and glows before each shot, so that the shot is seen coming.
 constexpr float kAimSeconds = 0.15f, kFireWindUp = 0.6f, kHitVfxSeconds = 0.6f, kHitScatter = 0.2f;
@@ -41,7 +43,7 @@ constexpr float kFadeSeconds = 1;
 
 // The triangle stands on its spot: two corners on the ground, one high above.
 constexpr Vec2 kCorners[] = {{0, 3.2f}, {-2.8f, 0.15f}, {2.8f, 0.15f}};
-constexpr float kLaserWidth = 0.22f, kLaserCore = 0.35f, kLaserFlow = 3;
+constexpr float kLaserWidth = 0.34f, kLaserCore = 0.3f, kLaserGlow = 0.25f, kLaserFlow = 3;
 constexpr Color kLaserColor = Color::Hex(0xff4a3a);
 
 constexpr float kBombRadius = 0.26f, kBombSpeed = 3, kBombGravity = 1, kBombBlastScale = 1.1f;
@@ -49,7 +51,7 @@ constexpr int kBounces[] = {3, 5};
 constexpr float kFrictions[] = {0.85f, 0.92f};
 
 constexpr float kClawBoost = 1.5f;
-constexpr Vec2 kChainStart{0.45f, 0.75f};
+constexpr Vec2 kChainStart{0.72f, 0.62f};
 constexpr Vec2 kClawSize{0.6f, 0.6f};
 constexpr float kAppearSeconds = 0.7f, kLaunchSeconds = 0.35f, kGrabSeconds = 0.25f, kAfterBlast = 1;
 constexpr float kVanishSeconds = 0.4f, kTurretBlastHeight = 0.3f, kTurretBlastScale = 1.3f;
@@ -63,7 +65,10 @@ B9_U_Skill1::B9_U_Skill1() {
     look_ = object.Add<Effect>(Look("turret_idle"));
     col_ = object.Add<Collider>(Collider::Trigger, Shape::Box(kTurretBody, {0, kTurretBody.y / 2}), Layers::kEnemy,
                                 Layers::kHeroAttack);
-    shootPoint_ = object.AddChild("shootPoint", kMuzzle);
+    barrel_ = object.AddChild("barrel", kPivot);
+    barrel_->SetLocalRotation(kStartAim);
+    barrelLook_ = barrel_->Add<Effect>(Look("turret_barrel"));
+    shootPoint_ = barrel_->AddChild("shootPoint", {kBarrelLength, 0});
     foreHealth_ = object.AddChild("foreHealth", kHealthBar);
     foreHealth_->Add<Effect>(Look("turret_health"));
 }
@@ -77,8 +82,11 @@ void B9_U_Skill1::OnInstance(B9_PlayAnimation& b, Vec2 destination) {
     curHealth = maxHealth;
     isCanAttack = false;
     isCanATNow_ = false;
+    aiming_ = false;
     atCDCount_ = 0;
     foreHealth_->SetLocalScale({1, 1});
+    barrel_->SetLocalRotation(kStartAim);
+    barrelLook_->Play(Look("turret_barrel"));
     look_->Play(Look("turret_jump"));
     const Vec2 from = object.Position();
     const Vec2 top = (from + destination) * 0.5f + Vec2{0, Rng().Range(kLowestJump, kHighestJump)};
@@ -100,8 +108,25 @@ void B9_U_Skill1::Land() {
     });
 }
 
+/// Turns the barrel toward `to` by at most `degrees`, and says whether it points there now.
+bool B9_U_Skill1::TurnBarrel(Vec2 to, float degrees) {
+    const Vec2 toward = to - barrel_->Position();
+    const float wanted = std::max(AngleOf({std::abs(toward.x), toward.y}), kLowestAim);
+    const float aim = toward.x < 0 ? 180 - wanted : wanted;
+    const float now = barrel_->LocalRotation();
+    float turn = std::remainder(aim - now, 360.f);
+    turn = std::clamp(turn, -degrees, degrees);
+    barrel_->SetLocalRotation(now + turn);
+    return std::abs(std::remainder(aim - now - turn, 360.f)) < 0.5f;
+}
+
 void B9_U_Skill1::Update() {
     ReadBoss();
+    if (aiming_) {
+        TurnBarrel(targetPosition_, kBarrelTurnSpeed * DeltaTime());
+    } else if (isCanAttack && target_ && target_->IsActive()) {
+        TurnBarrel(target_->Position() + Vec2{0, kAimHeight}, kBarrelTurnSpeed * DeltaTime());
+    }
     if (!isCanAttack) return;
     if (!isCanATNow_) {
         if (atCDCount_ > 0) {
@@ -117,16 +142,22 @@ void B9_U_Skill1::Update() {
     }
 }
 
-/// It fixes its aim as it turns, then glows, then shoots along that aim.
+/// It fixes its aim and turns its barrel there, then glows, then shoots along its barrel.
 void B9_U_Skill1::Attack() {
     targetPosition_ = target_->Position() + Vec2{0, kAimHeight};
+    aiming_ = true;
     look_->Play(Look("turret_aim"));
     DelayedCall(kAimSeconds + kFireWindUp, [this] {
+        TurnBarrel(targetPosition_, 360);
         look_->Play(Look("turret_fire"));
-        const Vec2 muzzle = shootPoint_->Position();
-        EnemyObjPooler::ins->GetObject<B9_Skill1Bullet>(EnemyObjType::B9_Skill1Bullet, muzzle)
-            .OnInstance(damage_ * kBossDamageShare, Normalized(targetPosition_ - muzzle));
-        DelayedCall(kLandSeconds, [this] { look_->Play(Look("turret_idle")); });
+        barrelLook_->Play(Look("turret_barrel_fire"));
+        EnemyObjPooler::ins->GetObject<B9_Skill1Bullet>(EnemyObjType::B9_Skill1Bullet, shootPoint_->Position())
+            .OnInstance(damage_ * kBossDamageShare, barrel_->Right());
+        DelayedCall(kLandSeconds, [this] {
+            aiming_ = false;
+            look_->Play(Look("turret_idle"));
+            barrelLook_->Play(Look("turret_barrel"));
+        });
     });
 }
 
@@ -206,7 +237,7 @@ B9_Skill2::B9_Skill2() {
     for (int i = 0; i < 3; ++i) {
         lines_[i] = object.AddChild("line").Add<LineRenderer>("effects/shapes#beam_wave", kLaserWidth, kLaserColor);
         lines_[i]->core = kLaserCore;
-        lines_[i]->glow = 0.5f;
+        lines_[i]->glow = kLaserGlow;
         lines_[i]->scrollSpeed = kLaserFlow;
         lines_[i]->sortingOrder = DrawOrder::kSkillObject;
         hits_[i] = object.AddChild("hit", kCorners[i]);

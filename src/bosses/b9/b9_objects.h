@@ -33,18 +33,20 @@ private:
     void Land();
     void Attack();
     void CreateHitVfx(EffectType type);
+    bool TurnBarrel(Vec2 to, float degrees);
     /// Refreshes what it knows of its boss while he lives.
     void ReadBoss();
 
     Ref<B9_PlayAnimation> b_;
     Ref<Object> target_;
     Ref<Effect> look_;
-    Ref<Object> foreHealth_, shootPoint_;
+    Ref<Object> foreHealth_, barrel_, shootPoint_;
+    Ref<Effect> barrelLook_;
     Ref<Collider> col_;
     Vec2 targetPosition_{0, 0};
     float damage_ = 0;
     float atCDCount_ = 0;
-    bool isCanATNow_ = false;
+    bool isCanATNow_ = false, aiming_ = false;
 };
 
 /// The turret's bullet: straight on, until it meets the hero or the ground, or flies out of the field.
