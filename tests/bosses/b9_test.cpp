@@ -9,7 +9,25 @@
 namespace ember {
 namespace {
 
-class B9 : public BossTest {};
+class B9 : public BossTest {
+protected:
+    static B9_PlayAnimation& B9Driver(Enemy& boss) { return boss.object.Get<B9_PlayAnimation>(); }
+
+    /// The pool's next objects of that key, put back, so that the test can watch them come out.
+    static std::vector<Ref<Object>> NextOut(EnemyObjType key, int count) {
+        std::vector<Ref<Object>> taken;
+        for (int i = 0; i < count; ++i) taken.emplace_back(EnemyObjPooler::ins->GetObject(key));
+        for (const auto& object : taken) object->Hide();
+        return taken;
+    }
+
+    /// A turret of that boss, landed at `x`.
+    static B9_U_Skill1& LandedTurret(Enemy& boss, float x) {
+        auto& turret = EnemyObjPooler::ins->GetObject<B9_U_Skill1>(EnemyObjType::B9_U_Skill1, {x, 3});
+        turret.OnInstance(B9Driver(boss), {x, Resolution::Ins->groundY});
+        return turret;
+    }
+};
 
 TEST_F(B9, ATurretTakesThreeHitsWhateverTheirDamage) {
     EnterArena();
@@ -65,6 +83,82 @@ TEST_F(B9, ALaserTriangleHitsAHeroInsideItOncePerHalfSecond) {
     // Drawn in 0.6 s and deadly for 3 s more, with a hit window of 0.5 s.
     EXPECT_GE(hits, 5);
     EXPECT_LE(hits, 8);
+}
+
+TEST_F(B9, ATurretOutlivesItsBossAndShootsWithTheDamageItLastKnew) {
+    EnterArena();
+    MakeTough(Hero());
+    Hero().WarpTo(-12);
+    Enemy& boss = Puppet("B9", 6);
+    const float damage = boss.status.damage / 10;
+    B9_U_Skill1& turret = LandedTurret(boss, -5);
+    game.Wait(2);
+    const Ref<Object> body = boss.object;
+    boss.Dead();
+    ASSERT_TRUE(game.WaitFor([&] { return !body; }, 10));
+    ASSERT_TRUE(turret.object.IsActive());
+    Hero().WarpTo(-8);
+    ASSERT_TRUE(game.WaitFor([&] { return DamageTaken(Hero()) > 0; }, 4));
+    EXPECT_NEAR(DamageTaken(Hero()), damage, 0.01f);
+}
+
+TEST_F(B9, ATurretAimsAtTheBossesTargetAndItsMissedShotsEnd) {
+    EnterArena();
+    MakeTough(Hero());
+    Enemy& boss = Puppet("B9", 6);
+    Object& decoy = Instantiate("decoy", {}, {-12, Resolution::Ins->groundY});
+    boss.ai->p = decoy;
+    Hero().WarpTo(-2);
+    const auto bullets = NextOut(EnemyObjType::B9_Skill1Bullet, 1);
+    LandedTurret(boss, -3);
+    game.Wait(4);
+    EXPECT_FALSE(bullets[0]->IsActive()) << "the hero beside it is not whom it shoots at";
+
+    decoy.SetPosition({-6, Resolution::Ins->groundY + 4});  // In reach, away from the hero.
+    ASSERT_TRUE(game.WaitFor([&] { return bullets[0]->IsActive(); }, 4));
+    EXPECT_TRUE(game.WaitFor([&] { return !bullets[0]->IsActive(); }, 6)) << "a shot that misses ends";
+    EXPECT_EQ(DamageTaken(Hero()), 0);
+}
+
+TEST_F(B9, AClawTurretPutAwayMidThrowComesBackWhole) {
+    EnterArena();
+    Hero().WarpTo(-12);
+    Enemy& boss = Puppet("B9", 6);
+    auto& claw = EnemyObjPooler::ins->GetObject<B9_Skill4>(EnemyObjType::B9_Skill4, {0, Resolution::Ins->groundY});
+    claw.SetCaster(boss, 1);
+    claw.OnInstance(1);
+    Object& nipper = *claw.object.FindChild("nipper");
+    ASSERT_TRUE(game.WaitFor([&] { return nipper.IsActive() && nipper.LocalPosition().x > 2; }, 5));
+    claw.object.Hide();
+
+    auto& again = EnemyObjPooler::ins->GetObject<B9_Skill4>(EnemyObjType::B9_Skill4, {0, Resolution::Ins->groundY});
+    ASSERT_EQ(&again, &claw);
+    again.OnInstance(1);
+    const float rest = nipper.LocalPosition().x;
+    game.Wait(0.5f);
+    EXPECT_FALSE(nipper.IsActive()) << "its claw waits for the next throw";
+    EXPECT_FLOAT_EQ(nipper.LocalPosition().x, rest);
+    EXPECT_LT(rest, 1);
+}
+
+TEST_F(B9, InBossModeTwoLaserTrianglesStandFourAsideWithinTheField) {
+    EnterField(GameMode::BossMode);
+    const float edge = Resolution::Ins->maxSizeX - 1.5f;
+    for (const float x : {0.f, edge - 1}) {
+        SCOPED_TRACE(x);
+        Enemy& boss = Puppet("B9", x);
+        const auto lasers = NextOut(EnemyObjType::B9_Laser, 2);
+        Driver(boss).PlaySkillAnim(B9_PlayAnimation::kLaser);
+        ASSERT_TRUE(game.WaitFor([&] { return lasers[0]->IsActive() && lasers[1]->IsActive(); }, 5));
+        float spots[] = {lasers[0]->Position().x, lasers[1]->Position().x};
+        std::sort(std::begin(spots), std::end(spots));
+        EXPECT_NEAR(spots[0], x - 4, 0.01f);
+        EXPECT_NEAR(spots[1], std::min(x + 4, edge), 0.01f);
+        ASSERT_TRUE(Finishes(boss));
+        boss.object.Destroy();
+        EnemyObjPooler::ins->HideAll();
+        game.Step();
+    }
 }
 
 }  // namespace
