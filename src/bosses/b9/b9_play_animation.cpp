@@ -8,6 +8,7 @@
 #include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -26,11 +27,22 @@ constexpr Vec2 skill3Direction{0.5f, 0.866f};
 
 float Edge() { return Resolution::Ins->maxSizeX - kEdge; }
 
+/// A spot of the ground kept as far inside the field's edges as inside the picture's, so that what rises there is
+/// seen on a narrow screen too.
+float SpotInView() {
+    const Rect view = Resolution::Ins->cam->VisibleArea();
+    const float lowest = std::max(-Edge(), view.min.x + kEdge), highest = std::min(Edge(), view.max.x - kEdge);
+    return lowest < highest ? Rng().Range(lowest, highest) : Rng().Range(-Edge(), Edge());
+}
+
 class B9_AI final : public WalkingBossAI {
 public:
     using enum B9_PlayAnimation::Skill;
 
-    B9_AI() : WalkingBossAI({kLaser, kBomb, kClaw}, {kBomb}) { percentMoveToP = kPurposefulWalks; }
+    // Its shell, its laser and its bomb leave from its body, so it walks into the picture before them.
+    B9_AI() : WalkingBossAI({kLaser, kBomb, kClaw}, {kNormalAttack, kLaser, kBomb}) {
+        percentMoveToP = kPurposefulWalks;
+    }
 };
 
 }  // namespace
@@ -101,7 +113,7 @@ void B9_PlayAnimation::PlaySkillAnim(int i) {
     }
     if (i == kClaw) {
         // The spot is chosen as the wind-up begins and marked on the ground until the turret rises there.
-        clawX_ = Rng().Range(-Edge(), Edge());
+        clawX_ = SpotInView();
         clawMark_ = EnemyObjPooler::ins->GetObject(EnemyObjType::B2_Warning, {clawX_, Resolution::Ins->groundY});
         ClearMainTrackAnimation();
         Play(skill4);
@@ -156,7 +168,7 @@ Routine B9_PlayAnimation::SpawnU() {
 void B9_PlayAnimation::OnInstanceSkill1() {
     auto& turret =
         EnemyObjPooler::ins->GetObject<B9_U_Skill1>(EnemyObjType::B9_U_Skill1, skill1ShootPoint_->Position());
-    turret.OnInstance(*this, {Rng().Range(-Edge(), Edge()), Resolution::Ins->groundY});
+    turret.OnInstance(*this, {SpotInView(), Resolution::Ins->groundY});
 }
 
 void B9_PlayAnimation::OnInstanceSkill2(Vec2 pos) {
