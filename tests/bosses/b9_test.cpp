@@ -141,6 +141,22 @@ TEST_F(B9, AClawTurretPutAwayMidThrowComesBackWhole) {
     EXPECT_LT(rest, 1);
 }
 
+TEST_F(B9, DeathInTheClawsWindUpTakesAwayItsMarkAndNoTurretRises) {
+    EnterArena();
+    Hero().WarpTo(-12);
+    Enemy& boss = Puppet("B9", 6);
+    const auto marks = NextOut(EnemyObjType::B2_Warning, 1);
+    const auto claws = NextOut(EnemyObjType::B9_Skill4, 1);
+    Driver(boss).PlaySkillAnim(B9_PlayAnimation::kClaw);
+    game.Wait(0.3f);
+    ASSERT_TRUE(marks[0]->IsActive());
+    boss.Dead();
+    game.Step();
+    EXPECT_FALSE(marks[0]->IsActive());
+    game.Wait(4);
+    EXPECT_FALSE(claws[0]->IsActive());
+}
+
 TEST_F(B9, InBossModeTwoLaserTrianglesStandFourAsideWithinTheField) {
     EnterField(GameMode::BossMode);
     const float edge = Resolution::Ins->maxSizeX - 1.5f;
