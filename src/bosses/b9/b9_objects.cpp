@@ -51,7 +51,7 @@ constexpr int kBounces[] = {3, 5};
 constexpr float kFrictions[] = {0.85f, 0.92f};
 
 constexpr float kClawBoost = 1.5f;
-constexpr Vec2 kChainStart{0.72f, 0.62f};
+constexpr Vec2 kChainStart{0.76f, 0.62f};
 constexpr Vec2 kClawSize{0.6f, 0.6f};
 constexpr float kAppearSeconds = 0.7f, kLaunchSeconds = 0.35f, kGrabSeconds = 0.25f, kAfterBlast = 1;
 constexpr float kVanishSeconds = 0.4f, kTurretBlastHeight = 0.3f, kTurretBlastScale = 1.3f;
