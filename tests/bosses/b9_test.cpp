@@ -157,6 +157,28 @@ TEST_F(B9, DeathInTheClawsWindUpTakesAwayItsMarkAndNoTurretRises) {
     EXPECT_FALSE(claws[0]->IsActive());
 }
 
+TEST_F(B9, TheClawReachesHalfAgainAsFarInBossMode) {
+    const struct {
+        GameMode mode;
+        float reach;
+    } cases[] = {{GameMode::CampaignMode, 1}, {GameMode::BossMode, 1.5f}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(NameOf(expected.mode));
+        EnterField(expected.mode);
+        Hero().WarpTo(-12);
+        const float x = -Resolution::Ins->maxSizeX + 1.5f;
+        auto& claw = EnemyObjPooler::ins->GetObject<B9_Skill4>(EnemyObjType::B9_Skill4, {x, Resolution::Ins->groundY});
+        claw.OnInstance(1);
+        const Object& nipper = *claw.object.FindChild("nipper");
+        float farthest = 0;
+        game.afterStep = [&] { farthest = std::max(farthest, nipper.Position().x - x); };
+        ASSERT_TRUE(game.WaitFor([&] { return !claw.object.IsActive(); }, 10));
+        game.afterStep = [] {};
+        EXPECT_NEAR(farthest, claw.range * expected.reach, 0.05f);
+        EnemyObjPooler::ins->HideAll();
+    }
+}
+
 TEST_F(B9, InBossModeTwoLaserTrianglesStandFourAsideWithinTheField) {
     EnterField(GameMode::BossMode);
     const float edge = Resolution::Ins->maxSizeX - 1.5f;
