@@ -8,6 +8,7 @@
 #include "bosses/b6/b6_play_animation.h"
 #include "bosses/b7/b7_play_animation.h"
 #include "bosses/b8/b8_play_animation.h"
+#include "bosses/b9/b9_play_animation.h"
 
 namespace ember {
 
@@ -20,6 +21,7 @@ void RegisterBosses() {
     RegisterB6();
     RegisterB7();
     RegisterB8();
+    RegisterB9();
 }
 
 }  // namespace ember

@@ -40,6 +40,7 @@ public:
 
     /// Use this, never `SetEnabled`.
     void Hold(BrainHold holder, bool isHeld);
+    bool IsHeldBy(BrainHold holder) const { return holds_[static_cast<size_t>(holder)]; }
     /// Forgets the life before and turns to the hero on the field.
     void ResetLife();
 
