@@ -51,12 +51,13 @@ TEST_P(EveryBoss, CannotBeHurtUntilItHasEnteredAndThenUsesEveryAttack) {
     EXPECT_TRUE(game.WaitFor(hasUsedAll, 300));
 }
 
-// An attack that deals nothing, such as a prison, must at least hold the hero in place.
+// An attack that deals nothing, such as a prison or a rain that foretells a slow, must at least hold or slow the hero.
 TEST_P(EveryBoss, EachAttackWarnsThenHurtsOrHoldsAHeroWhoStandsStillAndEnds) {
-    constexpr int kCasts = 5;  // Some attacks scatter, and may miss.
+    constexpr int kCasts = 12;  // Some attacks scatter, or draw one of three outcomes, and may miss.
     bool isHeld = false;
+    float speedBefore = 0;  // A slow counts once the attack has begun.
     const auto isTouched = [&] { return DamageTaken(Hero()) > 0 || isHeld; };
-    game.afterStep = [&] { isHeld |= Hero().status.isLockMove; };
+    game.afterStep = [&] { isHeld |= Hero().status.isLockMove || Hero().status.moveSpeed < speedBefore; };
     Enemy& boss = Puppet(id);
     for (const int attack : AttacksOf(boss)) {
         SCOPED_TRACE(attack);
@@ -66,6 +67,7 @@ TEST_P(EveryBoss, EachAttackWarnsThenHurtsOrHoldsAHeroWhoStandsStillAndEnds) {
             EnemyObjPooler::ins->HideAll();
             Hero().WarpTo(0);
             boss.object.SetX(2);
+            speedBefore = Hero().status.moveSpeed;
             Begin(boss, attack);
             game.Wait(0.6f);
             EXPECT_FALSE(isTouched()) << "there was no time to see it coming";

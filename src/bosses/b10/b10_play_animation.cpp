@@ -40,7 +40,7 @@ constexpr float kHeal = 0.07f, kHealScale = 1, kMiniBossHealScale = 1.3f, kBossH
 constexpr float kSlowSeconds = 4, kSlow = 0.5f;
 
 constexpr int kWaves = 1, kWavesInBossMode = 3, kStarsPerWave = 2;  // On either side of the middle one.
-constexpr float distanceR = 1.5f, timeR = 0.6f, kWaveScatter = 1.5f, kBarrageHeight = 7;
+constexpr float distanceR = 3.6f, timeR = 0.6f, kWaveScatter = 1.5f, kBarrageHeight = 7;
 
 int ModeIndex() { return IsBossMode() ? 1 : 0; }
 
@@ -56,9 +56,9 @@ public:
 B10_PlayAnimation::B10_PlayAnimation() {
     skeleAnim->facesLeft = false;  // It faces the player, so the rig's left is the field's.
     mixAnim = "mix_dress";
-    // Each moon leaves from the hand that throws it.
-    rightShootPoint_ = skeleAnim->AddPoint("leftTip");
-    leftShootPoint_ = skeleAnim->AddPoint("rightTip");
+    // Each moon leaves low, from the side it is thrown to, so that it sweeps the field at a hero's height.
+    rightShootPoint_ = skeleAnim->AddPoint("throwLeft");
+    leftShootPoint_ = skeleAnim->AddPoint("throwRight");
     skill2ShootPoint_ = skeleAnim->AddPoint("orb");
     AddExplosionPoints({"head", "rightLower", "leftLower"});
     AddCues("bosses/b10/b10", {{"rise", "ground"},
