@@ -37,7 +37,7 @@ constexpr float kRainBeyondRight = 2, kRainAboveTop = 3;
 constexpr Color kColors[] = {Color::Hex(0xff3b2a), Color::Hex(0x54e07a), Color::Hex(0x6fb8ff)};
 constexpr float kGiftedDamage[] = {0.1f, 0.15f}, kBossHeal[] = {0.07f, 0.1f};
 constexpr float kHeal = 0.07f, kHealScale = 1, kMiniBossHealScale = 1.3f, kBossHealScale = 2;
-constexpr float kSlowSeconds = 4, kSlow = 0.5f;
+constexpr float kSlowSeconds = 4, kSlowShare = 0.5f;
 
 constexpr int kWaves = 1, kWavesInBossMode = 3, kStarsPerWave = 2;  // On either side of the middle one.
 constexpr float distanceR = 3.6f, timeR = 0.6f, kWaveScatter = 1.5f, kBarrageHeight = 7;
@@ -160,7 +160,7 @@ void B10_PlayAnimation::Foretold() {
         const Ref<Object>& target = enemyInfor->ai->p;
         Player* hero = target && target->IsActive() ? target->Find<Player>() : nullptr;
         if (!hero || hero->isDeath) return;
-        hero->AbateSpeed(kSlowSeconds, kSlow);
+        hero->AbateSpeed(kSlowSeconds, kSlowShare);
         hero->AddSlowFx(B10_Buff::kSlowIcon);
         return;
     }
