@@ -8,6 +8,7 @@
 #include "bosses/b5/b5_play_animation.h"
 #include "bosses/b6/b6_play_animation.h"
 #include "bosses/b7/b7_play_animation.h"
+#include "bosses/b8/b8_play_animation.h"
 
 namespace ember {
 
@@ -19,6 +20,7 @@ void RegisterBosses() {
     RegisterB5();
     RegisterB6();
     RegisterB7();
+    RegisterB8();
     RegisterB10();
 }
 

@@ -42,21 +42,6 @@ std::vector<const Object*> FindActive(std::string_view name) {
     return found;
 }
 
-struct Summon final : Component, IEnemy {
-    int hits = 0;
-    void TakenDamage(float, EffectType) override { ++hits; }
-    bool IsDeath() const override { return false; }
-};
-
-Summon& AddSummon(float x) {
-    const auto build = [](Object& object) {
-        object.tag = Tags::U_SUNG;
-        object.Add<Collider>(Collider::Trigger, Shape::Box({0.5f, 4}), Layers::kEnemy);
-        object.Add<Summon>();
-    };
-    return Instantiate("summon", build, {x, Resolution::Ins->groundY}).Get<Summon>();
-}
-
 TEST_F(Akali, TheComboLandsItsFirstHitWithinASeventhOfASecond) {
     Enemy& enemy = Dummy(0.9f);
     game.Tap("A");

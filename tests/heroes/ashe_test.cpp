@@ -38,17 +38,7 @@ TEST_F(Ashe, ArrowsFindAnEnemyWhoStandsRightUponHer) {
 }
 
 TEST_F(Ashe, AnArrowHitsASummonedObjectAndFliesOn) {
-    struct Summon final : Component, IEnemy {
-        int hits = 0;
-        void TakenDamage(float, EffectType) override { ++hits; }
-        bool IsDeath() const override { return false; }
-    };
-    const auto build = [](Object& object) {
-        object.tag = Tags::U_SUNG;
-        object.Add<Collider>(Collider::Trigger, Shape::Box({0.5f, 4}), Layers::kEnemy);
-        object.Add<Summon>();
-    };
-    const Summon& summon = Instantiate("summon", build, {2, Resolution::Ins->groundY}).Get<Summon>();
+    const Summon& summon = AddSummon(2);
     Enemy& enemy = Dummy(4);
     Use("A", 0.6f);
     EXPECT_EQ(summon.hits, 1);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "battle/fighter/contacts.h"
 #include "battle/hero/hero_test.h"
+#include "core/screen/resolution.h"
 #include "core/services/audio_manager.h"
 
 namespace ember {
@@ -58,6 +60,23 @@ protected:
         }
     }
 };
+
+/// Something a boss has summoned, which heroes can hit but which is no enemy; it counts its hits.
+struct Summon final : Component, IEnemy {
+    int hits = 0;
+    void TakenDamage(float, EffectType) override { ++hits; }
+    bool IsDeath() const override { return false; }
+};
+
+/// A summon standing on the ground at `x`.
+inline Summon& AddSummon(float x) {
+    const auto build = [](Object& object) {
+        object.tag = Tags::U_SUNG;
+        object.Add<Collider>(Collider::Trigger, Shape::Box({0.5f, 4}), Layers::kEnemy);
+        object.Add<Summon>();
+    };
+    return Instantiate("summon", build, {x, Resolution::Ins->groundY}).Get<Summon>();
+}
 
 #define EXPECT_HITS(enemy, hits) EXPECT_NEAR(TakeHits(enemy), hits, 0.01f)
 
