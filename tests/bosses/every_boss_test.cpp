@@ -48,7 +48,13 @@ TEST_P(EveryBoss, CannotBeHurtUntilItHasEnteredAndThenUsesEveryAttack) {
         openings.erase(Driver(boss).skeleAnim->CurrentName(BossPlayAnimation::mainTrack));
         return openings.empty();
     };
-    EXPECT_TRUE(game.WaitFor(hasUsedAll, 300));
+    // The hero changes sides now and then, so that attacks aimed by side are all seen.
+    bool isUsedAll = false;
+    for (const float x : {0.f, 4.f, -4.f, 0.f, 4.f, -4.f}) {
+        Hero().WarpTo(x);
+        if ((isUsedAll = game.WaitFor(hasUsedAll, 50))) break;
+    }
+    EXPECT_TRUE(isUsedAll);
 }
 
 // An attack that deals nothing, such as a prison or a rain that foretells a slow, must at least hold or slow the hero.
