@@ -81,5 +81,41 @@ TEST_F(B10, TheBallGrowsHarmlessInHerHandsThenHitsForItsOwnShare) {
     }
 }
 
+// Aimed at a decoy, the ball flies to the decoy, and the blue rain slows no one, for a decoy has no feet to slow.
+TEST_F(B10, ADecoyDrawsTheBallAndShrugsOffTheSlow) {
+    EnterField(GameMode::CampaignMode);
+    Enemy& boss = Puppet("B10", 4);
+    Hero().WarpTo(-6);
+    const float speed = Hero().status.moveSpeed;
+    boss.ai->p = Instantiate("decoy", {}, {1, Resolution::Ins->groundY});
+    Driver(boss).PlaySkillAnim(Skill::kGrowingBall);
+    ASSERT_TRUE(Finishes(boss));
+    game.Wait(2);
+    EXPECT_EQ(DamageTaken(Hero()), 0) << "the ball went to the decoy, not to the hero";
+
+    bool hasSlowed = false;
+    for (int cast = 0; cast < 20 && !hasSlowed; ++cast) {
+        Driver(boss).PlaySkillAnim(Skill::kColourRain);
+        ASSERT_TRUE(Finishes(boss));
+        hasSlowed = Oracle(boss).chooseColor == B10_PlayAnimation::kSlow;
+        EXPECT_EQ(Hero().status.moveSpeed, speed);
+        game.Wait(9);
+    }
+    EXPECT_TRUE(hasSlowed) << "the rain never fell blue";
+}
+
+// Stars already falling when the Oracle is gone still hurt for the damage she gave them, and heal no one.
+TEST_F(B10, StarsThatOutliveTheOracleKeepTheirDamage) {
+    EnterField(GameMode::CampaignMode);
+    Enemy& boss = Puppet("B10", 4);
+    Hero().WarpTo(0);
+    const float damage = Driver(boss).SkillDamage(Skill::kFallingStars);
+    Driver(boss).PlaySkillAnim(Skill::kFallingStars);
+    ASSERT_TRUE(game.WaitFor([&] { return !boss.status.isUsingSkill; }, 5));
+    boss.object.Destroy();
+    ASSERT_TRUE(game.WaitFor([&] { return DamageTaken(Hero()) > 0; }, 3));
+    EXPECT_NEAR(DamageTaken(Hero()), damage, 1);
+}
+
 }  // namespace
 }  // namespace ember
