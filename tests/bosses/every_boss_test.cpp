@@ -1,9 +1,11 @@
+#include <cmath>
 #include <set>
 
 #include "bosses/boss_test.h"
 #include "core/events/event_bus.h"
 #include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
+#include "core/screen/resolution.h"
 #include "core/tables/tables.h"
 
 namespace ember {
@@ -48,11 +50,13 @@ TEST_P(EveryBoss, CannotBeHurtUntilItHasEnteredAndThenUsesEveryAttack) {
         openings.erase(Driver(boss).skeleAnim->CurrentName(BossPlayAnimation::mainTrack));
         return openings.empty();
     };
-    // The hero changes sides now and then, so that attacks aimed by side are all seen.
+    // The hero changes sides of the boss now and then, so that attacks aimed by side are all seen.
     bool isUsedAll = false;
-    for (const float x : {0.f, 4.f, -4.f, 0.f, 4.f, -4.f}) {
-        Hero().WarpTo(x);
-        if ((isUsedAll = game.WaitFor(hasUsedAll, 50))) break;
+    for (int round = 0; round < 30 && !isUsedAll; ++round) {
+        const float side = round % 2 == 0 ? -3.f : 3.f;
+        const float x = boss.object.Position().x;
+        Hero().WarpTo(std::abs(x + side) < Resolution::Ins->maxSizeX - 1 ? x + side : x - side);
+        isUsedAll = game.WaitFor(hasUsedAll, 10);
     }
     EXPECT_TRUE(isUsedAll);
 }
