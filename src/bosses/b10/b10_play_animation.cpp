@@ -21,6 +21,10 @@ constexpr std::string_view skill2_1 = "skill2_1", skill2_2 = "skill2_2", skill3 
 constexpr std::string_view attack_Left = "attack_Left", attack_Right = "attack_Right";
 
 constexpr Vec2 kSize{1.5f, 2.8f};
+
+// Idle overlays besides the dress's: her eyes blink, and the star on her brow breathes.
+constexpr std::string_view mix_Eye = "mix_eye", mix_StartBall = "mix_startBall";
+constexpr int kBrowTrack = 5;
 constexpr float kBallTimeScale = 0.8f;
 
 // The moon flies beyond the picture on the far side.
@@ -87,6 +91,13 @@ B10_PlayAnimation::B10_PlayAnimation() {
         action.StartRoutine(Rain());
     });
     When(skill4, "attack", [this] { action.StartRoutine(Barrage()); });
+}
+
+void B10_PlayAnimation::PlayIdle() {
+    BossPlayAnimation::PlayIdle();
+    if (entity->isDeath) return;
+    if (skeleAnim->CurrentName(subTrack) != mix_Eye) PlayOn(subTrack, mix_Eye, true, 1);
+    if (skeleAnim->CurrentName(kBrowTrack) != mix_StartBall) PlayOn(kBrowTrack, mix_StartBall, true, 1);
 }
 
 void B10_PlayAnimation::PlayNormalAttack() { Play(IsHeroOnTheLeft() ? attack_Left : attack_Right); }

@@ -16,6 +16,7 @@ public:
 
     B10_PlayAnimation();
 
+    void PlayIdle() override;
     void PlayNormalAttack() override;
     void PlaySkillAnim(int i) override;
 
