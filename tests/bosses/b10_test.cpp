@@ -2,7 +2,10 @@
 
 #include "battle/hero/player.h"
 #include "bosses/b10/b10_play_animation.h"
+#include "bosses/b10/b10_skills.h"
 #include "bosses/boss_test.h"
+#include "core/pools/enemy_obj_type.h"
+#include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
 
 namespace ember {
@@ -115,6 +118,27 @@ TEST_F(B10, StarsThatOutliveTheOracleKeepTheirDamage) {
     boss.object.Destroy();
     ASSERT_TRUE(game.WaitFor([&] { return DamageTaken(Hero()) > 0; }, 3));
     EXPECT_NEAR(DamageTaken(Hero()), damage, 1);
+}
+
+// The moon's flight takes its time in proportion to the throw's length, but never less than 0.4 of a full throw's.
+TEST_F(B10, TheMoonFliesForItsThrowsShareOfItsTimeAndNoLessThanTwoFifths) {
+    EnterField(GameMode::CampaignMode);
+    Hero().WarpTo(9);  // Behind the thrower.
+    const float y = Resolution::Ins->groundY + 1;
+    for (const auto& [length, share] : {std::pair{2.f, 0.4f}, {7.f, 0.5f}, {14.f, 1.f}}) {
+        SCOPED_TRACE(length);
+        auto& moon = EnemyObjPooler::ins->GetObject<B10_AnhTrang>(EnemyObjType::B10_AnhTrang, {6, y});
+        moon.Throw(6 - length);
+        const float full = moon.timeMove;
+        float flown = 0;
+        ASSERT_TRUE(game.WaitFor(
+            [&] {
+                flown += DeltaTime();
+                return !moon.object.IsActive();
+            },
+            3));
+        EXPECT_NEAR(flown, full * share, 0.05f);
+    }
 }
 
 }  // namespace
