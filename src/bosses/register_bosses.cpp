@@ -1,6 +1,7 @@
 #include "bosses/register_bosses.h"
 
 #include "bosses/b1/b1_play_animation.h"
+#include "bosses/b10/b10_play_animation.h"
 #include "bosses/b2/b2_play_animation.h"
 #include "bosses/b3/b3_play_animation.h"
 #include "bosses/b4/b4_play_animation.h"
@@ -22,6 +23,7 @@ void RegisterBosses() {
     RegisterB7();
     RegisterB8();
     RegisterB9();
+    RegisterB10();
 }
 
 }  // namespace ember

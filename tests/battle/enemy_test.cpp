@@ -1,10 +1,14 @@
+#include <functional>
+
 #include "battle/enemy/boss.h"
 #include "battle/enemy/enemy_pooler.h"
 #include "battle/enemy/enemy_projectile.h"
 #include "battle/enemy/enemy_setup.h"
 #include "battle/enemy/enemy_template.h"
 #include "battle/enemy/far_attack_ai.h"
+#include "battle/fighter/b10_buff.h"
 #include "battle/fighter/entity_play_animation.h"
+#include "battle/hero/player.h"
 #include "battle/hero/player_manager.h"
 #include "core/pools/effect_type.h"
 #include "core/pools/enemy_obj_type.h"
@@ -40,7 +44,51 @@ struct EnemyTest : GameTest {
     }
 
     int Deaths() const { return game.TimesPosted(EventID::OnEnemyDie); }
+
+    /// The buff icons on the field.
+    static std::vector<B10_Buff*> Icons() {
+        std::vector<B10_Buff*> shown;
+        std::function<void(Object&)> visit = [&](Object& object) {
+            if (!object.IsActive()) return;
+            if (B10_Buff* found = object.Find<B10_Buff>()) shown.push_back(found);
+            for (Object* child : object.Children()) visit(*child);
+        };
+        for (Object* root : World::Current().Roots()) visit(*root);
+        return shown;
+    }
 };
+
+// The latest gift of damage counts, not their sum; it ends 8 s later, and its icon rides over the fighter it was
+// given to. A fallen fighter is given nothing.
+TEST_F(EnemyTest, AGiftOfDamageOrASlowShowsAnIconThatFollowsTheFighter) {
+    Enemy& enemy = Arrived("E1.1", 4);
+    const float base = enemy.status.damage;
+    enemy.AddDamage(B10_Buff::kDamageIcon, 0.1f);
+    enemy.AddDamage(B10_Buff::kDamageIcon, 0.15f);
+    EXPECT_FLOAT_EQ(enemy.status.damage, base * 1.15f);
+    ASSERT_EQ(Icons().size(), 2u);
+    const Vec2 above = Icons()[0]->object.Position() - enemy.object.Position();
+    EXPECT_GT(above.y, 0);
+    enemy.object.SetX(enemy.object.Position().x + 1.5f);
+    game.Wait(0.1f);
+    EXPECT_NEAR(Distance(Icons()[0]->object.Position() - enemy.object.Position(), above), 0, 0.01f);
+    game.Wait(8);
+    EXPECT_FLOAT_EQ(enemy.status.damage, base);
+    EXPECT_TRUE(Icons().empty()) << "each icon hides once it has played";
+
+    Hero().AddSlowFx(B10_Buff::kSlowIcon);
+    ASSERT_EQ(Icons().size(), 1u);
+    const Vec2 over = Icons()[0]->object.Position() - Hero().object.Position();
+    Hero().WarpTo(Hero().object.Position().x - 2);
+    game.Wait(0.1f);
+    EXPECT_NEAR(Distance(Icons()[0]->object.Position() - Hero().object.Position(), over), 0, 0.01f);
+    game.Wait(2);
+
+    Hit(enemy, enemy.status.maxHealth * 2);
+    enemy.AddDamage(B10_Buff::kDamageIcon, 0.1f);
+    EXPECT_FLOAT_EQ(enemy.status.damage, base);
+    EXPECT_TRUE(Icons().empty());
+}
 
 TEST_F(EnemyTest, LevelAndTheSendersTabScaleTheRow) {
     Enemy& enemy = Arrived("E1.1");

@@ -1,9 +1,11 @@
+#include <cmath>
 #include <set>
 
 #include "bosses/boss_test.h"
 #include "core/events/event_bus.h"
 #include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
+#include "core/screen/resolution.h"
 #include "core/tables/tables.h"
 
 namespace ember {
@@ -48,15 +50,24 @@ TEST_P(EveryBoss, CannotBeHurtUntilItHasEnteredAndThenUsesEveryAttack) {
         openings.erase(Driver(boss).skeleAnim->CurrentName(BossPlayAnimation::mainTrack));
         return openings.empty();
     };
-    EXPECT_TRUE(game.WaitFor(hasUsedAll, 300));
+    // The hero changes sides of the boss now and then, so that attacks aimed by side are all seen.
+    bool isUsedAll = false;
+    for (int round = 0; round < 30 && !isUsedAll; ++round) {
+        const float side = round % 2 == 0 ? -3.f : 3.f;
+        const float x = boss.object.Position().x;
+        Hero().WarpTo(std::abs(x + side) < Resolution::Ins->maxSizeX - 1 ? x + side : x - side);
+        isUsedAll = game.WaitFor(hasUsedAll, 10);
+    }
+    EXPECT_TRUE(isUsedAll);
 }
 
-// An attack that deals nothing, such as a prison, must at least hold the hero in place.
+// An attack that deals nothing, such as a prison or a rain that foretells a slow, must at least hold or slow the hero.
 TEST_P(EveryBoss, EachAttackWarnsThenHurtsOrHoldsAHeroWhoStandsStillAndEnds) {
-    constexpr int kCasts = 5;  // Some attacks scatter, and may miss.
+    constexpr int kCasts = 12;  // Some attacks scatter, or draw one of three outcomes, and may miss.
     bool isHeld = false;
+    float speedBefore = 0;  // A slow counts once the attack has begun.
     const auto isTouched = [&] { return DamageTaken(Hero()) > 0 || isHeld; };
-    game.afterStep = [&] { isHeld |= Hero().status.isLockMove; };
+    game.afterStep = [&] { isHeld |= Hero().status.isLockMove || Hero().status.moveSpeed < speedBefore; };
     Enemy& boss = Puppet(id);
     for (const int attack : AttacksOf(boss)) {
         SCOPED_TRACE(attack);
@@ -66,6 +77,7 @@ TEST_P(EveryBoss, EachAttackWarnsThenHurtsOrHoldsAHeroWhoStandsStillAndEnds) {
             EnemyObjPooler::ins->HideAll();
             Hero().WarpTo(0);
             boss.object.SetX(2);
+            speedBefore = Hero().status.moveSpeed;
             Begin(boss, attack);
             game.Wait(0.6f);
             EXPECT_FALSE(isTouched()) << "there was no time to see it coming";

@@ -4,6 +4,7 @@
 #include "battle/enemy/enemy_health_bar.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_setup.h"
+#include "battle/fighter/b10_buff.h"
 #include "battle/fighter/entity_play_animation.h"
 #include "battle/fighter/fight.h"
 #include "battle/fighter/hit_feedback.h"
@@ -26,6 +27,9 @@ constexpr int kIgniteTicks = 3;
 constexpr float kIgniteShare = 0.067f;
 constexpr float kExhaustFactor = 0.7f, kExhaustSeconds = 5;
 constexpr std::string_view kExhaust = "exhaust";
+// The latest gift of damage counts, not their sum.
+constexpr float kGiftedDamageSeconds = 8;
+constexpr std::string_view kGiftedDamage = "gifted damage";
 
 }  // namespace
 
@@ -185,6 +189,12 @@ void Enemy::EndSpell() {
     status.damage.Clear(kExhaust);
     flames->Hide();
     rays->Hide();
+}
+
+void Enemy::AddDamage(std::string_view icon, float value) {
+    if (isDeath) return;
+    B10_Buff::Show(object, topPos->Position(), icon);
+    Buff(status.damage, 1 + value, kGiftedDamageSeconds, kGiftedDamage);
 }
 
 void Enemy::AddHealth(float value, float scaler) {

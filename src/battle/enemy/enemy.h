@@ -66,6 +66,8 @@ public:
 
     /// A boss's gift to its allies: a share of the full health.
     void AddHealth(float value, float scaler);
+    /// A boss's gift to its allies: for a while, more damage by a share of the full damage, under that icon.
+    void AddDamage(std::string_view icon, float value);
 
     /// The direction along x that it faces. An enemy with a positive X scale faces left.
     float Forward() const { return -Facing(); }

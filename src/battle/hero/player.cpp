@@ -1,6 +1,7 @@
 #include "battle/hero/player.h"
 
 #include "battle/enemy/enemy.h"
+#include "battle/fighter/b10_buff.h"
 #include "battle/fighter/fight.h"
 #include "battle/hero/get_input.h"
 #include "battle/hero/player_play_animation.h"
@@ -106,6 +107,10 @@ HitRoll Player::Strike(Enemy& enemy, AttackType type, DamageState state, float t
 void Player::UpdateHealth() const {
     const HealthInfor health{status.maxHealth, status.curHealth};
     PostEvent<EventID::OnUpdatePlayerHealth>(health);
+}
+
+void Player::AddSlowFx(std::string_view icon) {
+    if (!isDeath) B10_Buff::Show(object, hitPoint->Position(), icon);
 }
 
 void Player::AddHealth(float hp) {

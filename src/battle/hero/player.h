@@ -64,6 +64,8 @@ public:
     void UpdateHealth() const;
     /// Does nothing for a fallen hero.
     void AddHealth(float hp);
+    /// Shows that icon over a hero who has just been slowed.
+    void AddSlowFx(std::string_view icon);
     /// Narrows the view to a half-height of `size`, its edges dark, for `time` real seconds.
     void DecreaseVision(float time, float size) const;
     /// Moves along x at once, within the field.
