@@ -60,6 +60,32 @@ TEST_F(BossMode, ACardShowsItsSlotRerollsItAndStartsItsFight) {
     EXPECT_EQ(TheBoss().status.damage.Base(), ladder.baseDamage + 4 * ladder.plusDamage);
 }
 
+// A card shrinks a long description to fit, so each boss's own words must still read at the smallest letters allowed.
+TEST_F(BossMode, EveryBossCardReadsWhole) {
+    constexpr float kSmallestLetters = 18;
+    bool isOpen = false;
+    for (const BossInitInfor& row : ShippedTables().bossData.data) {
+        SaveSlot(true, {row.bossID, 1, 1});
+        SaveSlot(false, {row.bossID, 1, 1});
+        if (std::exchange(isOpen, true)) {
+            game.Tap("backBtn");
+            AwaitButton("bossBtn");
+            game.Tap("bossBtn");
+            game.Wait(1);
+        } else {
+            OpenPage();
+        }
+        int shown = 0;
+        for (const Widget* widget : VisibleWidgets()) {
+            const auto* text = dynamic_cast<const Text*>(widget);
+            if (!text || text->GetText() != row.bossData.infor.inforDescription) continue;
+            ++shown;
+            EXPECT_GE(text->FontSize(), kSmallestLetters) << row.bossID;
+        }
+        EXPECT_EQ(shown, 2) << row.bossID;
+    }
+}
+
 TEST_F(BossMode, ALostFightKeepsItsDamageForTheRetryAndOverARelaunch) {
     const BossModeInfor left = Save().leftBoss;
     FightBoss(game, false);
