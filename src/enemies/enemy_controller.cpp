@@ -14,6 +14,7 @@ constexpr int kMiniBossVariants = 2;
 constexpr JuggleHops kSmallHops{{0.2f, 0.4f}, {0.1f, 0.2f}, {0.6f, 1}, {0.2f, 0.3f}};
 constexpr float kOnTheGround = 0.05f;
 constexpr std::string_view kAttackWarning = "enemies/warnings#attack", kSkillWarning = "enemies/warnings#skill";
+constexpr std::string_view kWindUpMark = "enemies/warnings#mark";
 
 int DrawVariant() { return Rng().Int(0, kMiniBossVariants); }
 
@@ -24,6 +25,8 @@ EnemyController::EnemyController()
     warning_ = object.AddChild("warning", enemyInfor->hitPoint->LocalPosition()).Add<Effect>(kAttackWarning);
     warning_->hideWhenDone = true;
     warning_->object.Hide();
+    // A glint among many bodies may belong to any of them; a mark under its feet belongs to one.
+    if (!flies_) windUpMark_ = AddForwardEffect(object, kWindUpMark);
 }
 
 void EnemyController::SetFamily(int family) {
@@ -68,6 +71,10 @@ Effect& EnemyController::AddBoneEffect(std::string_view effect, std::string_view
 void EnemyController::Warn(std::string_view effect) {
     warning_->Play(effect);
     warning_->object.Show();
+    if (windUpMark_) {
+        windUpMark_->Play(kWindUpMark);
+        windUpMark_->object.Show();
+    }
 }
 
 void EnemyController::OnEvent(TrackEntry& entry, const std::string& event) {
@@ -102,6 +109,7 @@ void EnemyController::Interrupt() {
     EnemyPlayAnimation::Interrupt();
     isAttacking_ = false;
     warning_->object.Hide();
+    if (windUpMark_) windUpMark_->object.Hide();
     // A walker that was cut short in a leap or a dive must not hang in the air.
     if (!entity->isThrownAway) rb->SetKinematic(flies_);
 }

@@ -87,6 +87,7 @@ private:
 
     const KitTraits* traits_ = nullptr;
     Ref<Effect> warning_;
+    Ref<Effect> windUpMark_;  ///< None for a flyer, whose feet are off the ground.
     bool flies_;
     bool isAttacking_ = false;
 };

@@ -68,6 +68,23 @@ TEST_F(MeleeEnemies, SkillsDealTheirMultipleAndLeaveTheEnemyStandingOnTheGround)
     }
 }
 
+TEST_F(MeleeEnemies, OnlyTheEnemyThatWindsUpMarksTheGroundUnderItUntilItIsCutShort) {
+    const auto mark = [](EnemyController& kit) { return kit.object.FindChild("enemies/warnings#mark"); };
+    EnemyController& striker = Puppet("E1.1", 1.2f);
+    EnemyController& bystander = Puppet("E1.2", 2);
+    ASSERT_TRUE(mark(striker) && mark(bystander));
+
+    striker.PlayNormalAttack();
+    game.Wait(0.1f);
+    EXPECT_TRUE(mark(striker)->IsActive());
+    EXPECT_FALSE(mark(bystander)->IsActive());
+
+    striker.Silent(1);
+    EXPECT_FALSE(mark(striker)->IsActive());
+    // A flyer's feet are off the ground.
+    EXPECT_EQ(mark(Puppet("E14.1", 3)), nullptr);
+}
+
 TEST_F(MeleeEnemies, TheSmithsLeapsStunOnlySomeOfTheTime) {
     constexpr int kLeaps = 40;
     for (const auto& [name, chance] : {std::pair{"E4.1", 0.5f}, {"E4.2", 0.2f}}) {

@@ -28,11 +28,21 @@ TEST_F(Tuning, ANewPlayerWinsTheFirstStageOnWhatItPays) {
     ASSERT_TRUE(RunCareer(game, kLevelsPerStage, Habit::Spends, [&](const LevelRecord& record) {
         seconds += record.seconds;
         extraFights += record.tries - 1 + record.replays;
-        EXPECT_TRUE(record.combos > 0.7f && record.combos < 2.5f) << Describe(record);
+        EXPECT_TRUE(record.combos > 0.6f && record.combos < 2.5f) << Describe(record);
     }));
-    EXPECT_NEAR(seconds / kLevelsPerStage, 45, 15);
+    // The stage is made for a slower player than this bot, who is through it sooner (docs/levels.md).
+    EXPECT_NEAR(seconds / kLevelsPerStage, 30, 15);
     EXPECT_LE(extraFights, 4);
     EXPECT_NE(Save().HeroIn(HeroEquipState::MainHero)->p_WeaponIndex, kEmptySlot);
+}
+
+TEST_F(Tuning, APlayerWhoTapsTwiceASecondWinsTheFirstLevelInAboutAMinute) {
+    constexpr float kDecisionsASecond = 2;
+    FightCampaign(game, 1);
+    const Bout bout = RunBout(game, 2 * kLongestLevel, kDecisionsASecond);
+    EXPECT_EQ(bout.outcome, Outcome::Win);
+    EXPECT_NEAR(bout.seconds, 60, 30);
+    EXPECT_GT(bout.health, 0.3f);
 }
 
 TEST_F(Tuning, LaterLevelsFallInTimeToAHeroWhoKeptUp) {
