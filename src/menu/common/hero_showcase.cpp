@@ -14,9 +14,19 @@ constexpr float kHeroWidth = 218;  // With a weapon held out.
 /// The solid frame is opaque but for its cut corners.
 constexpr float kCutCorner = 12;
 
-/// How much further than most a hero reaches, as a share of the measures above: the Valkyrie's antlers and her bow,
-/// held high, would touch the buttons beside her.
-float Reach(std::optional<HeroType> hero) { return hero == HeroType::Valkyrie ? 1.14f : 1.f; }
+/// How much further than most a hero reaches, as a share of the measures above: the Valkyrie's antlers and bow held
+/// high, and Pykel's harpoon, would touch the buttons beside them.
+constexpr struct {
+    HeroType hero;
+    float reach;
+} kLongReaches[] = {{HeroType::Valkyrie, 1.14f}, {HeroType::Pykel, 1.12f}};
+
+float Reach(std::optional<HeroType> hero) {
+    for (const auto& [longer, reach] : kLongReaches) {
+        if (hero == longer) return reach;
+    }
+    return 1;
+}
 
 HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
     : Image(place, theme::kSolidFrame), stature_(stature) {
