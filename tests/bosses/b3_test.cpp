@@ -99,7 +99,7 @@ TEST_F(B3, TheHoverDriftsToTheHerosSideAndBurnsOnlyAHeroBelowIt) {
         const Vec2 start = boss.object.Position();
         Warden(boss).PlaySkillAnim(B3_PlayAnimation::kFlameHover);
         game.Wait(0.5f);
-        EXPECT_NEAR(boss.object.Position().y - start.y, 1.5f, 0.01f);
+        EXPECT_NEAR(boss.object.Position().y - start.y, 1.1f, 0.01f);
         ASSERT_TRUE(Finishes(boss));
         game.Wait(0.3f);
         EXPECT_NEAR(boss.object.Position().x - start.x, expected.drift, 0.01f);

@@ -15,6 +15,8 @@ namespace ember {
 namespace {
 
 constexpr float kPopScale = 1.7f, kPopSeconds = 0.14f;
+constexpr float kJoinPop = 1.25f;      // A blow joining a number only nudges it.
+constexpr float kJoinSeconds = 0.35f;  // A number takes further blows for this part of its life, while it rises.
 constexpr float kRise = 0.85f, kMaxDrift = 0.45f;
 constexpr float kFadeFrom = 0.7f;                            // Of its life.
 constexpr float kNumberHeight = 0.34f, kNumberWidth = 0.7f;  // Of the damage numbers, in world units.
@@ -39,8 +41,31 @@ void BuildLevelUp(Object& object) {
 }  // namespace
 
 void DamageText::SetUp(float damage, Color tint) {
+    total_ = damage;
     dmgTxt->text = "-" + std::to_string(static_cast<long long>(damage));
     dmgTxt->color = tint;
+}
+
+DamageText* DamageText::Joinable(const Object& target, bool isCrit, Color tint) {
+    for (const Ref<DamageText>& shown : shown_) {
+        if (!shown || shown->target_.Get() != &target || shown->isCrit_ != isCrit) continue;
+        const Color& color = shown->dmgTxt->color;
+        if (shown->age_ < kJoinSeconds && color.r == tint.r && color.g == tint.g && color.b == tint.b)
+            return shown.Get();
+    }
+    return nullptr;
+}
+
+void DamageText::Claim(Object& target, bool isCrit) {
+    target_ = target;
+    isCrit_ = isCrit;
+}
+
+void DamageText::Join(float damage) {
+    const Color tint = dmgTxt->color;
+    SetUp(total_ + damage, tint);
+    pop_ = kJoinPop;
+    popAge_ = 0;
 }
 
 Vec2 DamageText::ClearSpot(Vec2 wanted) {
@@ -61,7 +86,9 @@ void DamageText::MakeRoom() {
 }
 
 void DamageText::OnEnable() {
-    age_ = 0;
+    age_ = popAge_ = 0;
+    pop_ = kPopScale;
+    target_ = nullptr;
     dmgTxt->object.SetLocalPosition({0, 0});  // Where the last life of a pooled text left it, until it first moves.
     drift_ = Rng().Range(-kMaxDrift, kMaxDrift);
     std::erase_if(shown_, [](const Ref<DamageText>& shown) { return !shown; });
@@ -73,9 +100,10 @@ void DamageText::OnDisable() { std::erase(shown_, Ref<DamageText>(*this)); }
 void DamageText::LateUpdate() {
     const float life = Clamp01(age_ / seconds);
     dmgTxt->object.SetLocalPosition(Vec2{drift_, kRise} * Eased(Ease::OutCubic, life));
-    dmgTxt->object.SetLocalScale(Lerp(kPopScale, 1.f, Eased(Ease::OutQuad, Clamp01(age_ / kPopSeconds))));
+    dmgTxt->object.SetLocalScale(Lerp(pop_, 1.f, Eased(Ease::OutQuad, Clamp01(popAge_ / kPopSeconds))));
     dmgTxt->color.a = InverseLerp(1, kFadeFrom, life);
     age_ += DeltaTime();
+    popAge_ += DeltaTime();
     // As part of a larger pooled effect it only fades.
     if (life == 1 && !object.Parent()) object.Hide();
 }

@@ -73,7 +73,7 @@ void Entity::CreateHitVfx(EffectType type, float directionEffect) {
 }
 
 void Entity::CreateDamageTxt(float damage, bool isCrit) {
-    ShowDamageNumber(hitPoint->Position(), damage, isCrit, numberTint);
+    ShowDamageNumber(object, hitPoint->Position(), damage, isCrit, numberTint);
 }
 
 }  // namespace ember

@@ -104,11 +104,14 @@ void ShowHitEffect(Vec2 hitPoint, EffectType type, float directionEffect) {
     EffectPooler::ins->ReturnPool(effect, kHitEffectSeconds);
 }
 
-void ShowDamageNumber(Vec2 hitPoint, float damage, bool isCrit, Color tint) {
+void ShowDamageNumber(Object& target, Vec2 hitPoint, float damage, bool isCrit, Color tint) {
     if (damage == 0) return;
     if (isCrit) AudioManager::instance->PlayAudio("hit_crit");
-    Object& number = ShowFloatingText(hitPoint, isCrit ? EffectType::CritDamageText : EffectType::DamageTxt);
-    number.Get<DamageText>().SetUp(damage, tint);
+    if (DamageText* young = DamageText::Joinable(target, isCrit, tint)) return young->Join(damage);
+    auto& number =
+        ShowFloatingText(hitPoint, isCrit ? EffectType::CritDamageText : EffectType::DamageTxt).Get<DamageText>();
+    number.SetUp(damage, tint);
+    number.Claim(target, isCrit);
 }
 
 Object& ShowFloatingText(Vec2 hitPoint, EffectType type) {

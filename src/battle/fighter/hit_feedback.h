@@ -19,8 +19,8 @@ class Object;
 bool FirstMarkOnSpot(std::string_view kind, Vec2 at);
 /// The effect brings its sound; without one there is a plain thud. Blows on one spot share it, as above.
 void ShowHitEffect(Vec2 hitPoint, EffectType type, float directionEffect);
-/// Nothing for a damage of 0.
-void ShowDamageNumber(Vec2 hitPoint, float damage, bool isCrit, Color tint);
+/// Nothing for a damage of 0. Blows of one kind on one `target` in quick succession add up in one number.
+void ShowDamageNumber(Object& target, Vec2 hitPoint, float damage, bool isCrit, Color tint);
 Object& ShowFloatingText(Vec2 hitPoint, EffectType type);
 /// An effect that holds for `seconds`, as the ice on a frozen fighter. Fighters of a crowd frozen on one spot at once
 /// share one: the later ones only make it hold longer.

@@ -32,7 +32,7 @@ constexpr float kBeamReachInBossMode = 1.25f, kLaserLength = 30, kHoldSeconds = 
 constexpr Color kBeamColor = Color::Hex(0xff5a36);
 
 // The hover: up, a wind-up with the flame lit, a drift over the hero while it burns, and down.
-constexpr float kRise = 1.5f, kRiseSeconds = 0.2f, kBurnWindUp = 0.6f;
+constexpr float kRise = 1.1f, kRiseSeconds = 0.2f, kBurnWindUp = 0.6f;
 constexpr float kDrift = 3, kDriftSeconds = 3, kEdgeClearance = 1.5f;
 constexpr int kBurns = 7;
 constexpr float kBurnInterval = 0.5f, kBurnReach = 1.8f;

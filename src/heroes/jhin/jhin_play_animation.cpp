@@ -17,7 +17,7 @@ constexpr std::string_view kReload = "reload";
 
 constexpr Vec2 kGrenadeStart{0, 1};
 constexpr float kLaserLength = 20;
-constexpr float kLaserWidth = 0.16f, kLaserNarrowed = 0.035f, kLaserNarrowSeconds = 0.3f;
+constexpr float kLaserWidth = 0.28f, kLaserNarrowed = 0.12f, kLaserNarrowSeconds = 0.3f;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "menu/common/hero_showcase.h"
 
+#include <optional>
+
 #include "core/save/game_manager.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/skeleton.h"
@@ -11,6 +13,20 @@ constexpr float kHeroHeight = 155;
 constexpr float kHeroWidth = 218;  // With a weapon held out.
 /// The solid frame is opaque but for its cut corners.
 constexpr float kCutCorner = 12;
+
+/// How much further than most a hero reaches, as a share of the measures above: the Valkyrie's antlers and bow held
+/// high, and Pykel's harpoon, would touch the buttons beside them.
+constexpr struct {
+    HeroType hero;
+    float reach;
+} kLongReaches[] = {{HeroType::Valkyrie, 1.14f}, {HeroType::Pykel, 1.12f}};
+
+float Reach(std::optional<HeroType> hero) {
+    for (const auto& [longer, reach] : kLongReaches) {
+        if (hero == longer) return reach;
+    }
+    return 1;
+}
 
 HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
     : Image(place, theme::kSolidFrame), stature_(stature) {
@@ -28,7 +44,12 @@ HeroShowcase::HeroShowcase(const Place& place, float feet, float stature)
 
 void HeroShowcase::OnEnable() {
     Image::OnEnable();
-    ground_->object.SetLocalScale(std::min(Size().y * stature_ / kHeroHeight, Size().x / kHeroWidth));
+    Fit();
+}
+
+void HeroShowcase::Fit() {
+    const float scale = std::min(Size().y * stature_ / kHeroHeight, Size().x / kHeroWidth) / Reach(shown_);
+    ground_->object.SetLocalScale(scale);
 }
 
 void HeroShowcase::Update() {
@@ -40,11 +61,13 @@ void HeroShowcase::ShowHero(HeroType hero) {
     if (std::exchange(shown_, hero) == hero) return;
     ShowHeroFigure(*figure, hero);
     Light(figure->GetRig().Accent());
+    Fit();
 }
 
 void HeroShowcase::SetTint(Color tint) {
     shown_.reset();
     Light(tint);
+    Fit();
 }
 
 void HeroShowcase::Light(Color accent) {

@@ -29,6 +29,8 @@ protected:
 
 private:
     void Light(Color accent);
+    /// Sizes figure and land to the frame and to the hero's reach.
+    void Fit();
 
     float stature_;
     Ref<Widget> ground_;

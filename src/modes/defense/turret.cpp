@@ -35,7 +35,7 @@ void Turret::TakenDamage(float damage, float directionEffect, EffectType type, b
     curHealth = std::max(curHealth - damage, 0.f);
     anim->skeleAnim.Flash(kHitLight);
     ShowHitEffect(GetHitPoint(), type, directionEffect);
-    ShowDamageNumber(GetHitPoint(), damage, isCrit, theme::kRed);
+    ShowDamageNumber(object, GetHitPoint(), damage, isCrit, theme::kRed);
     if (state == DamageState::AlphaState) {
         isAlpha_ = true;
         DelayedCall(kAlphaSeconds, [this] { isAlpha_ = false; });

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "battle/fighter/damage_text.h"
 #include "battle/fighter/hit_feedback.h"
@@ -27,6 +29,50 @@ TEST_F(DamageTextTest, BlowsOnOneSpotStackTheirNumbersUntilTheyFade) {
 
     game.Wait(1);
     EXPECT_LE(ShowFloatingText(spot, EffectType::DamageTxt).Position().y, spot.y + kHighestRise + 1e-4f);
+}
+
+TEST_F(DamageTextTest, AFlurryOnOneFoeAddsUpInOneNumberThatPopsLessForEachRepeat) {
+    EnterArena();
+    Enemy& foe = Dummy(2);
+    Enemy& beside = Dummy(2);
+    const auto numbers = [] {
+        std::vector<std::string> shown;
+        ForEachObject([&](Object& object) {
+            const bool isNumber = object.name == "DamageTxt" || object.name == "CritDamageText";
+            if (isNumber && object.IsActive()) shown.push_back(object.Get<DamageText>().dmgTxt->text);
+        });
+        std::ranges::sort(shown);
+        return shown;
+    };
+    const auto scaleOf = [](std::string_view text) {
+        float scale = 0;
+        ForEachObject([&](Object& object) {
+            const auto* number = object.IsActive() ? object.Find<DamageText>() : nullptr;
+            if (number && number->dmgTxt->text == text) scale = number->dmgTxt->object.LocalScale().x;
+        });
+        return scale;
+    };
+
+    for (int blow = 0; blow < 4; ++blow) {
+        foe.CreateDamageTxt(100, false);
+        game.Wait(0.05f);
+    }
+    EXPECT_EQ(numbers(), std::vector<std::string>{"-400"});
+    foe.CreateDamageTxt(100, false);
+    game.Step();
+    const float repeatPop = scaleOf("-500");
+    beside.CreateDamageTxt(30, false);
+    foe.CreateDamageTxt(250, true);
+    game.Step();
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"-250", "-30", "-500"}))
+        << "another foe on the same spot, and a critical blow, have numbers of their own";
+    EXPECT_GT(scaleOf("-30"), repeatPop) << "a repeat pops less than a first blow";
+    EXPECT_GT(repeatPop, 1);
+
+    // Once the number has risen, the flurry goes on in a new one.
+    game.Wait(0.4f);
+    foe.CreateDamageTxt(100, false);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"-100", "-250", "-30", "-500"}));
 }
 
 TEST_F(DamageTextTest, AFlurryShowsItsLatestNumbersAndTheirPoolIsNotWarmedPastThem) {
