@@ -19,7 +19,7 @@ constexpr double kSameMoment = 1e-9;
 /// The heroes' attacks and skills, in the two runs in which they were added.
 bool IsHeroSound(AudioType type) {
     const auto within = [type](AudioType first, AudioType last) { return type >= first && type <= last; };
-    return within(AudioType::Ashe_AT1, AudioType::ya_1skill4) || within(AudioType::vi_atk1, AudioType::akali_atk3);
+    return within(AudioType::Ashe_AT1, AudioType::ya_1skill4) || within(AudioType::vi_atk1, AudioType::jhin_thaydan2);
 }
 
 auto Playing(const AudioClip& clip) {

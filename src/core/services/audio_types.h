@@ -33,8 +33,7 @@ EMBER_ENUM(AudioType,
     vi_atk1, vi_atk2, vi_atk3, vi_skill11, vi_skill12, vi_skill2, vi_skill3, vi_skill4,
     vayne_atk1, vayne_atk2, vayne_atk3, vayne_skill11, vayne_skill12, vayne_skill3, vayne_skill4,
     jhin_atk123, jhin_atk4, jhin_skill1, jhin_skill21, jhin_skill3, jhin_skill4, jhin_thaydan1, jhin_skill22,
-    jhin_thaydan2, pyke_atk1, pyke_atk2, pyke_atk3, ire_atk1, ire_atk2, ire_atk3, ww_atk1, ww_atk2, akali_atk1, akali_atk2,
-    akali_atk3,
+    jhin_thaydan2,
     b5_skill1, b5_skill4,
     b6_atk, b6_skill12, b6_skill2, b6_skill3, b6_skill4)
 // clang-format on

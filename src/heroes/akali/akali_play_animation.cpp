@@ -36,7 +36,7 @@ void Sound(AudioType sound) { AudioManager::instance->PlayAudio(sound); }
 }  // namespace
 
 Akali_PlayAnimation::Akali_PlayAnimation() {
-    attackSounds = {AudioType::akali_atk1, AudioType::akali_atk2, AudioType::akali_atk3};
+    attackSounds = {AudioType::fio_atk1, AudioType::fio_atk2, AudioType::fio_atk3};
     turnAnimations = {std::string(kHop)};
     selfTimedSkills = {Skill::E, Skill::R};
     secondCasts = {

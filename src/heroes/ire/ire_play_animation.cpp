@@ -37,7 +37,7 @@ Ref<Enemy> Nearest(const std::vector<Ref<Enemy>>& enemies, float x) {
 }  // namespace
 
 Ire_PlayAnimation::Ire_PlayAnimation() {
-    attackSounds = {AudioType::ire_atk1, AudioType::ire_atk2, AudioType::ire_atk3};
+    attackSounds = {AudioType::fio_atk1, AudioType::fio_atk2, AudioType::fio_atk3};
     selfTimedSkills = {Skill::Q, Skill::E};
     // She hovers, so she rises, lands and reels in her own way; her rig's own "die" lets her sink to the ground.
     jump1 = "rise", jump2 = "drift", jump3 = "alight";

@@ -31,7 +31,7 @@ void ShowCamouflage(bool isShow) {
 }  // namespace
 
 Pyke_PlayAnimation::Pyke_PlayAnimation() {
-    attackSounds = {AudioType::pyke_atk1, AudioType::pyke_atk2, AudioType::pyke_atk3};
+    attackSounds = {AudioType::fio_atk1, AudioType::fio_atk2, AudioType::fio_atk3};
     // W's cool-down starts when the camouflage ends, and R's only if its strike killed nothing.
     selfTimedSkills = {Skill::W, Skill::R};
     dashAnimations = {std::string(kDash)};

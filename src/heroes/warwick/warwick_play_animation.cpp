@@ -25,7 +25,7 @@ constexpr std::string_view kMaul = "ww_maul";
 }  // namespace
 
 Warwick_PlayAnimation::Warwick_PlayAnimation() {
-    attackSounds = {AudioType::ww_atk1, AudioType::ww_atk2};
+    attackSounds = {AudioType::fio_atk1, AudioType::fio_atk2};
     dashAnimations = {std::string(kBite)};
     twins = {{attack1, "attack2_1"},
              {attack2, "attack2_2"},
