@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "battle/hero/player.h"
 #include "bosses/b10/b10_play_animation.h"
 #include "bosses/b10/b10_skills.h"
 #include "bosses/boss_test.h"
+#include "core/events/event_bus.h"
 #include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
@@ -15,6 +18,119 @@ using B10 = BossTest;
 using Skill = B10_PlayAnimation::Skill;
 
 B10_PlayAnimation& Oracle(Enemy& boss) { return boss.object.Get<B10_PlayAnimation>(); }
+
+/// The next objects the pool will hand out for that key, and the marks they carry.
+struct Fallers {
+    Fallers(EnemyObjType key, int count) {
+        for (int i = 0; i < count; ++i) objects.emplace_back(EnemyObjPooler::ins->GetObject(key));
+        for (const auto& object : objects) object->Hide();
+    }
+
+    const B10_LandingMark& MarkOf(const Object& object) const {
+        if (auto* star = object.Find<B10_SaoBang>()) return star->mark;
+        if (auto* star = object.Find<B10_Ult>()) return star->mark;
+        return object.Get<B10_MSB>().mark;
+    }
+    int Out() const {
+        return static_cast<int>(std::ranges::count_if(objects, [](const Ref<Object>& o) { return o->IsActive(); }));
+    }
+    int Marked() const {
+        return static_cast<int>(std::ranges::count_if(
+            objects, [&](const Ref<Object>& o) { return o->IsActive() && MarkOf(*o).IsShown(); }));
+    }
+
+    std::vector<Ref<Object>> objects;
+};
+
+struct Falling {
+    Skill skill;
+    EnemyObjType key;
+    int count;
+};
+// In boss mode the barrage comes in three waves, each called as the one before falls.
+constexpr Falling kFalling[] = {{Skill::kFallingStars, EnemyObjType::B10_SaoBang, 3},
+                                {Skill::kStarBarrage, EnemyObjType::B10_Ult, 15},
+                                {Skill::kColourRain, EnemyObjType::B10_MSB, 14}};
+
+// Whatever falls is marked where it will land from its call until it lands, so that a hit is seen coming.
+TEST_F(B10, EachFallingThingIsMarkedWhereItLandsWellBeforeItHits) {
+    EnterField(GameMode::BossMode);
+    for (const auto& [skill, key, count] : kFalling) {
+        SCOPED_TRACE(skill);
+        Enemy& boss = Puppet("B10", 4);
+        boss.ai->p = Hero().object;
+        Hero().WarpTo(0);
+        MakeTough(Hero());
+        const Fallers fallers(key, count);
+        Driver(boss).PlaySkillAnim(skill);
+        ASSERT_TRUE(game.WaitFor([&] { return fallers.Out() > 0; }, 5));
+        float firstHit = -1, elapsed = 0;  // From the first call.
+        bool isEveryOneMarked = true, isOnTheGround = true;
+        int landed = 0;
+        game.afterStep = [&] {
+            elapsed += DeltaTime();
+            if (firstHit < 0 && DamageTaken(Hero()) > 0) firstHit = elapsed;
+            for (const auto& object : fallers.objects) {
+                if (!object->IsActive()) continue;
+                const B10_LandingMark& mark = fallers.MarkOf(*object);
+                const bool isAbove = object->Position().y > Resolution::Ins->groundY + 0.5f;
+                // A thing still high above the ground has its mark; one that has come down has none.
+                if (isAbove && object->Position().y > 0) isEveryOneMarked &= mark.IsShown();
+                if (!isAbove) landed += mark.IsShown() ? 0 : 1;
+                if (mark.IsShown()) {
+                    isOnTheGround &= std::abs(mark.Position().y - Resolution::Ins->groundY) < 0.01f;
+                }
+            }
+        };
+        EXPECT_EQ(fallers.Marked(), fallers.Out()) << "every one called is marked at once";
+        ASSERT_TRUE(Finishes(boss));
+        game.Wait(3);
+        game.afterStep = [] {};
+        EXPECT_TRUE(isEveryOneMarked);
+        EXPECT_TRUE(isOnTheGround);
+        if (skill == Skill::kFallingStars) {
+            EXPECT_GT(landed, 0) << "a star that lies on the ground has no mark";  // The others end as they land.
+        }
+        EXPECT_EQ(fallers.Marked(), 0) << "all have landed";
+        if (skill == Skill::kFallingStars) {
+            EXPECT_GE(firstHit, 0) << "the middle star falls on the hero";
+        }
+        if (firstHit >= 0) {
+            EXPECT_GE(firstHit, 0.6f) << "the first hit comes well after the first mark";
+        }
+        boss.object.Destroy();
+        game.Wait(2);
+    }
+}
+
+// Cut before they fall, her death or her victory puts away what she had called and its marks; what already falls
+// keeps its own.
+TEST_F(B10, ACutCastTakesAwayTheMarksOfWhatWillNotFall) {
+    const struct {
+        const char* name;
+        std::function<void(Enemy&)> cut;
+    } cuts[] = {{"death", [](Enemy& boss) { boss.NormalDamage(boss.status.maxHealth); }},
+                {"victory", [](Enemy&) { PostEvent<EventID::OnDisableOnLose>(); }}};
+    for (const auto& [name, cut] : cuts) {
+        for (const auto& [skill, key, count] : kFalling) {
+            SCOPED_TRACE(fmt::format("{} {}", name, static_cast<int>(skill)));
+            EnterField(GameMode::BossMode);
+            Hero().status.isImmortal.Set("test");
+            Enemy& boss = Puppet("B10", 4);
+            const Fallers fallers(key, count);
+            Driver(boss).PlaySkillAnim(skill);
+            ASSERT_TRUE(game.WaitFor([&] { return fallers.Out() > 0; }, 5));
+            game.Wait(0.1f);
+            const int marked = fallers.Marked();
+            cut(boss);
+            game.Step();
+            EXPECT_LT(fallers.Marked(), marked);
+            EXPECT_EQ(fallers.Marked(), fallers.Out()) << "nothing is left waiting with its mark";
+            game.Wait(3);
+            EXPECT_EQ(fallers.Marked(), 0);
+        }
+    }
+}
 
 TEST_F(B10, StarsThatPassThroughTheHeroHealTheBossAndStarsThatOnlyLandDoNot) {
     for (const auto& [mode, heal] : {std::pair{GameMode::CampaignMode, 0.02f}, {GameMode::BossMode, 0.03f}}) {

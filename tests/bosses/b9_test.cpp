@@ -5,6 +5,7 @@
 #include "core/pools/enemy_obj_type.h"
 #include "core/pools/poolers.h"
 #include "core/screen/resolution.h"
+#include "engine/render/camera.h"
 
 namespace ember {
 namespace {
@@ -43,6 +44,43 @@ TEST_F(B9, ATurretTakesThreeHitsWhateverTheirDamage) {
     EXPECT_TRUE(turret.IsDeath());
     EXPECT_FALSE(turret.object.IsActive());
     EXPECT_EQ(B9_PlayAnimation::USungCount, counted - 1);
+}
+
+// A turret is in the picture for all of its jump: from the hatch when the boss is seen, over the picture's edge on
+// his side when he is not.
+TEST_F(B9, ATurretsWholeJumpIsSeenWhereverItsBossStands) {
+    const struct {
+        float heroX, bossX;
+        bool isBossSeen;
+    } cases[] = {{0, 3, true}, {-8, 8.5f, false}, {8, -8.5f, false}};
+    for (const auto& [heroX, bossX, isBossSeen] : cases) {
+        SCOPED_TRACE(bossX);
+        EnterArena();
+        MakeTough(Hero());
+        Hero().WarpTo(heroX);
+        Enemy& boss = Puppet("B9", bossX);
+        game.Wait(1.5f);  // The camera has followed the hero.
+        const Camera& camera = *Resolution::Ins->cam;
+        ASSERT_EQ(camera.Sees(boss.object.Position() + Vec2{0, 1}), isBossSeen);
+        const auto turrets = NextOut(EnemyObjType::B9_U_Skill1, 1);
+        B9Driver(boss).OnInstanceSkill1();
+        const Object& turret = *turrets[0];
+        ASSERT_TRUE(turret.IsActive());
+        if (!isBossSeen) {
+            EXPECT_LT(std::abs(turret.Position().x - boss.object.Position().x),
+                      std::abs(turret.Position().x - Hero().object.Position().x) + camera.HalfSize().x)
+                << "it comes in on the boss's side";
+        }
+        bool isAlwaysSeen = true;
+        static_cast<void>(game.WaitFor(
+            [&] {
+                isAlwaysSeen &= camera.Sees(turret.Position());
+                return false;
+            },
+            1.2f));
+        EXPECT_TRUE(isAlwaysSeen);
+        boss.object.Destroy();
+    }
 }
 
 TEST_F(B9, TheBombBurstsThreeTimesInTheCampaignAndFiveInBossMode) {

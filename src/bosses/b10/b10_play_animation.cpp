@@ -37,7 +37,9 @@ constexpr float kAimAboveFeet = 0.6f;
 
 constexpr float timeMinW = 0.04f, timeMaxW = 0.01f;
 constexpr int kMinStreaks = 10, kMaxStreaks = 14;
-constexpr float kRainBeyondRight = 2, kRainAboveTop = 3;
+// The streaks come down across the view, from above it and beyond its right edge.
+constexpr float kRainAboveTop = 1, kRainHeightScatter = 0.5f, kRainInsideEdge = 0.5f, kSteepest = -60,
+                kShallowest = -75;
 constexpr Color kColors[] = {Color::Hex(0xff3b2a), Color::Hex(0x54e07a), Color::Hex(0x6fb8ff)};
 constexpr float kGiftedDamage[] = {0.1f, 0.15f}, kBossHeal[] = {0.07f, 0.1f};
 constexpr float kHeal = 0.07f, kHealScale = 1, kMiniBossHealScale = 1.3f, kBossHealScale = 2;
@@ -113,7 +115,9 @@ void B10_PlayAnimation::PlaySkillAnim(int i) {
 }
 
 void B10_PlayAnimation::OnSkillComplete(const std::string& animation) {
-    if (animation == skill3) Foretold();
+    if (animation != skill3) return;
+    rain_.clear();  // Its gift is given: what is left of it falls alone.
+    Foretold();
 }
 
 Vec2 B10_PlayAnimation::TargetPosition() const {
@@ -125,12 +129,21 @@ void B10_PlayAnimation::ThrowMoon(const Object& from, float targetX) {
     Launch<B10_AnhTrang>(EnemyObjType::B10_AnhTrang, from.Position(), BossAI::kNormalAttack).Throw(targetX);
 }
 
+/// All the stars are called, and their marks shown, at once; they fall one after another.
 Routine B10_PlayAnimation::DropStars() {
     const Resolution& field = *Resolution::Ins;
     const float p = HeroX(), top = field.cam->object.Position().y + field.camSize.y + kStarsAboveView;
+    std::vector<Ref<B10_SaoBang>> stars;
     for (int i = 0; i < kStars; ++i) {
         const float x = std::clamp(p + distanceQ * static_cast<float>(i - 1), -field.maxSizeX, field.maxSizeX);
-        Launch<B10_SaoBang>(EnemyObjType::B10_SaoBang, {x, top}, kFallingStars).OnInstance(*enemyInfor);
+        B10_SaoBang& star = Ready<B10_SaoBang>(EnemyObjType::B10_SaoBang, {x, top}, kFallingStars);
+        star.OnInstance(*enemyInfor);
+        stars.emplace_back(star);
+    }
+    for (const Ref<B10_SaoBang>& star : stars) {
+        if (!star) continue;
+        Launched(star->object);
+        star->Drop();
         co_await Seconds{timeBWQ};
     }
 }
@@ -149,21 +162,36 @@ void B10_PlayAnimation::ThrowBall() {
 }
 
 Routine B10_PlayAnimation::Rain() {
-    const Resolution& field = *Resolution::Ins;
-    const Vec2 camera = field.cam->object.Position();
-    const Vec2 base{camera.x + field.camSize.x + kRainBeyondRight, camera.y + field.camSize.y + kRainAboveTop};
     const int count = Rng().Between(kMinStreaks, kMaxStreaks);
+    rain_.clear();
     for (int i = 0; i < count; ++i) {
-        MakeStreak(base);
+        MakeStreak();
         co_await Seconds{Rng().Range(std::min(timeMinW, timeMaxW), std::max(timeMinW, timeMaxW))};
     }
 }
 
-void B10_PlayAnimation::MakeStreak(Vec2 base) {
-    const Vec2 at{Rng().Range(base.x + 2, base.x + 4), Rng().Range(base.y - 1, base.y + 1)};
-    auto& streak = EnemyObjPooler::ins->GetObject<B10_MSB>(EnemyObjType::B10_MSB, at);
-    streak.object.SetLocalRotation(Rng().Range(-75.f, -60.f));
-    streak.OnInstance(kColors[chooseColor], Rng().Range(0.2f, 1.f));
+void B10_PlayAnimation::MakeStreak() {
+    const Resolution& field = *Resolution::Ins;
+    const Vec2 camera = field.cam->object.Position();
+    const float left = std::max(camera.x - field.camSize.x, -field.maxSizeX) + kRainInsideEdge;
+    const float right = std::min(camera.x + field.camSize.x, field.maxSizeX) - kRainInsideEdge;
+    const Vec2 landing{Rng().Range(left, right), field.groundY};
+    const float top = camera.y + field.camSize.y + kRainAboveTop;
+    const float height = Rng().Range(top - kRainHeightScatter, top + kRainHeightScatter) - landing.y;
+
+    auto& streak = EnemyObjPooler::ins->GetObject<B10_MSB>(EnemyObjType::B10_MSB, landing);
+    streak.object.SetLocalRotation(Rng().Range(kShallowest, kSteepest));
+    const Vec2 heading = -streak.object.Up();
+    streak.object.SetPosition(landing - heading * (height / -heading.y));
+    streak.OnInstance(kColors[chooseColor], Rng().Range(0.2f, 1.f), landing);
+    rain_.emplace_back(streak);
+}
+
+/// A rain whose gift will not come must not go on foretelling it.
+void B10_PlayAnimation::Interrupt() {
+    BossPlayAnimation::Interrupt();
+    for (Lease<B10_MSB>& streak : rain_) streak.Return();
+    rain_.clear();
 }
 
 void B10_PlayAnimation::Foretold() {
@@ -188,17 +216,33 @@ void B10_PlayAnimation::Foretold() {
     }
 }
 
+/// Each wave is called, and its marks shown, as the one before it falls.
 Routine B10_PlayAnimation::Barrage() {
     const float x = HeroX();
     const int waves = IsBossMode() ? kWavesInBossMode : kWaves;
+    std::vector<Ref<B10_Ult>> falling = CallWave(x), next;
     for (int wave = 0; wave < waves; ++wave) {
-        const float r = Rng().Range(-kWaveScatter, kWaveScatter);
-        for (int k = -kStarsPerWave; k <= kStarsPerWave; ++k) {
-            const Vec2 at{x + r + distanceR * static_cast<float>(k), kBarrageHeight};
-            Launch<B10_Ult>(EnemyObjType::B10_Ult, at, kStarBarrage).OnInstance();
+        next = wave + 1 < waves ? CallWave(x) : std::vector<Ref<B10_Ult>>{};
+        for (const Ref<B10_Ult>& star : falling) {
+            if (!star) continue;
+            Launched(star->object);
+            star->Drop();
         }
+        falling = std::move(next);
         co_await Seconds{timeR};
     }
+}
+
+std::vector<Ref<B10_Ult>> B10_PlayAnimation::CallWave(float x) {
+    const float r = Rng().Range(-kWaveScatter, kWaveScatter);
+    std::vector<Ref<B10_Ult>> stars;
+    for (int k = -kStarsPerWave; k <= kStarsPerWave; ++k) {
+        const Vec2 at{x + r + distanceR * static_cast<float>(k), kBarrageHeight};
+        B10_Ult& star = Ready<B10_Ult>(EnemyObjType::B10_Ult, at, kStarBarrage);
+        star.OnInstance();
+        stars.emplace_back(star);
+    }
+    return stars;
 }
 
 void RegisterB10() {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "bosses/b10/b10_skills.h"
 #include "bosses/boss_play_animation.h"
 
 namespace ember {
-
-class B10_Skill2;
 
 /// The Moonwake Oracle: a moon thrown across the field, falling stars that feed her, a ball that swells in her hands,
 /// a coloured rain that tells which of her gifts follows, and a barrage of stars.
@@ -24,6 +25,7 @@ public:
 
 protected:
     void OnSkillComplete(const std::string& animation) override;
+    void Interrupt() override;
 
 private:
     bool IsHeroOnTheLeft() const { return object.Position().x > HeroX(); }
@@ -34,12 +36,14 @@ private:
     void MakeBall();
     void ThrowBall();
     Routine Rain();
-    void MakeStreak(Vec2 base);
+    void MakeStreak();
     void Foretold();
     Routine Barrage();
+    std::vector<Ref<B10_Ult>> CallWave(float x);
 
     Ref<Object> skill2ShootPoint_, rightShootPoint_, leftShootPoint_;
     Ref<B10_Skill2> b10_Skill2_;
+    std::vector<Lease<B10_MSB>> rain_;  // The streaks of the rain that is falling, until its gift is given.
 };
 
 void RegisterB10();

@@ -22,13 +22,39 @@ constexpr float kStarHeal[] = {0.02f, 0.03f};  // A share of the boss's full hea
 constexpr float kBallRadius = 0.4f, kBallStartScale = 0.2f;
 constexpr float kBallScale[] = {1.2f, 1.6f};
 
-constexpr float kStreakSeconds = 2;
-
 constexpr float kUltRadius = 0.32f, kUltSpeed = 10;
 
 int ModeIndex() { return IsBossMode() ? 1 : 0; }
 
+constexpr std::string_view kStarMark = "bosses/b10/b10#star_mark", kUltMark = "bosses/b10/b10#ult_mark",
+                           kRainBand = "bosses/b10/b10#rain_band";
+
 }  // namespace
+
+void B10_LandingMark::Add(Object& owner, std::string_view look) {
+    look_ = owner.AddChild("mark").Add<Effect>(look);
+    look_->object.Hide();
+}
+
+void B10_LandingMark::Show(float x) {
+    Object& mark = look_->object;
+    const Vec2 ownerScale = mark.Parent()->LocalScale();  // A thin streak still has a band of full size.
+    mark.Show();
+    mark.SetRotation(0);
+    mark.SetLocalScale({1 / ownerScale.x, 1 / ownerScale.y});
+    look_->Restart();
+    Pin(x);
+}
+
+void B10_LandingMark::Pin(float x) { look_->object.SetPosition({x, Resolution::Ins->groundY}); }
+
+void B10_LandingMark::Hide() { look_->object.Hide(); }
+
+bool B10_LandingMark::IsShown() const { return look_->object.IsActive(); }
+
+Vec2 B10_LandingMark::Position() const { return look_->object.Position(); }
+
+void B10_LandingMark::SetColor(Color color) { look_->color = color; }
 
 B10_AnhTrang::B10_AnhTrang() : EnemyProjectile(Shape::Circle(kDiscRadius)) {
     object.Add<Effect>("bosses/b10/b10#disc");
@@ -56,14 +82,27 @@ void B10_AnhTrang::Update() {
 
 B10_SaoBang::B10_SaoBang() : EnemyProjectile(Shape::Circle(kStarRadius)) {
     object.Add<Effect>("bosses/b10/b10#star");
+    mark.Add(object, kStarMark);
     speed = kStarSpeed;
     effect = EffectType::B10_Skill1Impact;
 }
 
 void B10_SaoBang::OnInstance(Enemy& boss) {
     boss_ = boss;
-    r2->SetKinematic(false);
-    Fly({0, -speed});
+    r2->SetVelocity({0, 0});
+    mark.Show(object.Position().x);
+}
+
+void B10_SaoBang::Drop() { Fly({0, -speed}); }
+
+void B10_SaoBang::LateUpdate() {
+    EnemyProjectile::LateUpdate();
+    if (mark.IsShown()) mark.Pin(object.Position().x);
+}
+
+void B10_SaoBang::OnDisable() {
+    CancelTimers();
+    mark.Hide();
 }
 
 void B10_SaoBang::OnHitHero(IHealth& victim) {
@@ -73,6 +112,7 @@ void B10_SaoBang::OnHitHero(IHealth& victim) {
 
 void B10_SaoBang::OnHitGround() {
     Stick();
+    mark.Hide();
     EffectPooler::ins->GetObject(EffectType::B10_Skill1Impact, {object.Position().x, Resolution::Ins->groundY});
     Invoke(kStarRestSeconds, [this] { object.Hide(); });
 }
@@ -108,31 +148,58 @@ void B10_Skill2::Impact(Vec2 at) {
     object.Hide();
 }
 
-B10_MSB::B10_MSB() { look_ = object.Add<Effect>("bosses/b10/b10#streak"); }
+B10_MSB::B10_MSB() {
+    look_ = object.Add<Effect>("bosses/b10/b10#streak");
+    mark.Add(object, kRainBand);
+}
 
-void B10_MSB::OnInstance(Color color, float width) {
+void B10_MSB::OnInstance(Color color, float width, Vec2 landing) {
     CancelTimers();
     look_->color = color;
     object.SetLocalScale(width);
-    const Vec2 path = -object.Up() * speed * kStreakSeconds;
-    MoveTo(object, object.Position() + path, kStreakSeconds).OnComplete([this] { object.Hide(); });
+    const float seconds = Length(landing - object.Position()) / speed;
+    MoveTo(object, landing, seconds).OnComplete([this] { object.Hide(); });
+    landingX_ = landing.x;
+    mark.Show(landingX_);
+    mark.SetColor(color);
+}
+
+void B10_MSB::LateUpdate() { mark.Pin(landingX_); }
+
+void B10_MSB::OnDisable() {
+    CancelTimers();
+    mark.Hide();
 }
 
 B10_Ult::B10_Ult() : EnemyProjectile(Shape::Circle(kUltRadius)) {
     object.Add<Effect>("bosses/b10/b10#ult_star");
+    mark.Add(object, kUltMark);
     speed = kUltSpeed;
     effect = EffectType::B10_Skill1Impact;
 }
 
 void B10_Ult::OnInstance() {
-    r2->SetKinematic(false);
-    Fly({0, -speed});
+    r2->SetVelocity({0, 0});
+    mark.Show(object.Position().x);
+}
+
+void B10_Ult::Drop() { Fly({0, -speed}); }
+
+void B10_Ult::LateUpdate() {
+    EnemyProjectile::LateUpdate();
+    if (mark.IsShown()) mark.Pin(object.Position().x);
+}
+
+void B10_Ult::OnDisable() {
+    CancelTimers();
+    mark.Hide();
 }
 
 void B10_Ult::OnHitHero(IHealth& victim) { Strike(victim); }
 
 void B10_Ult::OnHitGround() {
     Stick();
+    mark.Hide();
     EnemyObjPooler::ins->GetObject(EnemyObjType::B1_CollisionGround, {object.Position().x, Resolution::Ins->groundY});
     object.Hide();
 }

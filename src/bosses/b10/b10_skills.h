@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/enemy/enemy_projectile.h"
 #include "engine/base/color.h"
 
@@ -31,13 +33,38 @@ private:
     bool isFlying_ = false;
 };
 
-/// A star that falls through the hero and heals the boss for every hero it passes through, then lands.
+/// Where one of her falling things will land: a mark on the ground from the moment it is called until it lands. It
+/// is a child of the thing, so that a cast cut before the fall puts both away, and it is hidden whenever the thing
+/// goes back to the pool.
+class B10_LandingMark {
+public:
+    void Add(Object& owner, std::string_view look);
+    /// Shows it on the ground at that x, afresh.
+    void Show(float x);
+    /// Keeps it at that x on the ground while its owner moves.
+    void Pin(float x);
+    void Hide();
+    bool IsShown() const;
+    Vec2 Position() const;
+    /// Tints it, for a streak of the rain.
+    void SetColor(Color color);
+
+private:
+    Ref<Effect> look_;
+};
+
+/// A star that falls through the hero and heals the boss for every hero it passes through, then lands. Called, it
+/// waits above the view, its mark below it, until `Drop`.
 class B10_SaoBang final : public EnemyProjectile {
 public:
     B10_SaoBang();
 
     void OnInstance(Enemy& boss);
-    void OnDisable() override { CancelTimers(); }
+    void Drop();
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    B10_LandingMark mark;
 
 protected:
     void OnHitHero(IHealth& victim) override;
@@ -69,27 +96,38 @@ private:
     bool isThrown_ = false;
 };
 
-/// One coloured streak of the rain that tells what the boss is about to do. It hits nothing.
+/// One coloured streak of the rain that tells what the boss is about to do. It hits nothing, and a band of its
+/// colour on the ground shows where it will come down.
 class B10_MSB final : public Component {
 public:
     B10_MSB();
 
     float speed = 14;
 
-    void OnInstance(Color color, float width);
-    void OnDisable() override { CancelTimers(); }
+    /// Sends it, along its slant, from where it stands to that point of the ground, where it ends.
+    void OnInstance(Color color, float width, Vec2 landing);
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    B10_LandingMark mark;
 
 private:
     Ref<Effect> look_;
+    float landingX_ = 0;
 };
 
-/// A star of the barrage: it hurts as it passes and bursts on the ground.
+/// A star of the barrage: it hurts as it passes and bursts on the ground. Called, it waits above the view, its mark
+/// below it, until `Drop`.
 class B10_Ult final : public EnemyProjectile {
 public:
     B10_Ult();
 
     void OnInstance();
-    void OnDisable() override { CancelTimers(); }
+    void Drop();
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    B10_LandingMark mark;
 
 protected:
     void OnHitHero(IHealth& victim) override;

@@ -24,6 +24,7 @@ constexpr float kPurposefulWalks = 0.4f;
 
 constexpr float kEdge = 1.5f, kLaserSpread = 4, kBossModeSpawnSeconds = 2.5f, kSpawnSeconds = 4;
 constexpr Vec2 skill3Direction{0.5f, 0.866f};
+constexpr float kTurretInsideView = 0.6f;  // A turret's half width, and a little more.
 
 float Edge() { return Resolution::Ins->maxSizeX - kEdge; }
 
@@ -165,9 +166,14 @@ Routine B9_PlayAnimation::SpawnU() {
     }
 }
 
+/// The turret leaves the hatch. With the hatch outside the picture it comes in over the picture's edge on the boss's
+/// side instead, so that nobody sees a turret land that came from nowhere.
 void B9_PlayAnimation::OnInstanceSkill1() {
-    auto& turret =
-        EnemyObjPooler::ins->GetObject<B9_U_Skill1>(EnemyObjType::B9_U_Skill1, skill1ShootPoint_->Position());
+    const Rect view = Resolution::Ins->cam->VisibleArea();
+    const Vec2 hatch = skill1ShootPoint_->Position();
+    const Vec2 from{std::clamp(hatch.x, view.min.x + kTurretInsideView, view.max.x - kTurretInsideView),
+                    std::min(hatch.y, view.max.y - kTurretInsideView)};
+    auto& turret = EnemyObjPooler::ins->GetObject<B9_U_Skill1>(EnemyObjType::B9_U_Skill1, from);
     turret.OnInstance(*this, {SpotInView(), Resolution::Ins->groundY});
 }
 
