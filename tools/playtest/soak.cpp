@@ -82,7 +82,8 @@ public:
                 fieldings_[fmt::format("{} {}", NameOf(hero), role)] = 0;
         }
         for (int level = 1; level <= kLastLevel; ++level) {
-            if (HasCampaignLevel(level) && !LoadCampaignLevel(level).bosses.empty()) bossLevels_.push_back(level);
+            if (!HasCampaignLevel(level)) continue;
+            for (const EnemyInLevel& boss : LoadCampaignLevel(level).bosses) bossLevels_.emplace_back(level, boss.Id);
         }
         for (const BossInitInfor& boss : ShippedTables().bossData.data) {
             for (const char* place : {"in CampaignMode", "in BossMode", "spawned"})
@@ -183,10 +184,7 @@ private:
         } else {
             int level = ChooseAmong(Save().LevelsPassed(hardMode), kLastLevel);
             while (!HasCampaignLevel(level)) --level;
-            // Chance seldom picks the few that end with a boss.
-            std::vector<int> bossLevels;
-            std::ranges::copy_if(bossLevels_, std::back_inserter(bossLevels), [&](int open) { return open <= level; });
-            if (!bossLevels.empty() && random_.Chance(kChanceOfBossLevel)) level = random_.Pick(bossLevels);
+            if (random_.Chance(kChanceOfBossLevel)) level = BossLevel(level);
             doing_ = fmt::format("in {} level {}", NameOf(hardMode), level);
             FightCampaign(game_, level, hardMode);
         }
@@ -217,6 +215,19 @@ private:
         const float reach = Resolution::Ins->maxSizeX * kSpawnSpread;
         metInFight_.insert(&Spawn(id, random_.Range(-reach, reach)));
         ++meetings_[id + " spawned"];
+    }
+
+    /// Chance seldom picks the few levels that end with a boss: this takes the one, up to `open`, whose boss the
+    /// campaign has met least.
+    int BossLevel(int open) {
+        std::vector<std::pair<int, std::string>> choices;
+        std::ranges::copy_if(bossLevels_, std::back_inserter(choices),
+                             [&](const auto& entry) { return entry.first <= open; });
+        if (choices.empty()) return open;
+        random_.Shuffle(choices);
+        return std::ranges::min(choices, {},
+                                [this](const auto& entry) { return meetings_[entry.second + " in CampaignMode"]; })
+            .first;
     }
 
     /// The level that is open next, or as often any before it.
@@ -309,7 +320,7 @@ private:
     Census census_;
     std::map<std::string, int> fieldings_, meetings_;
     std::set<const Enemy*> metInFight_;
-    std::vector<int> bossLevels_;
+    std::vector<std::pair<int, std::string>> bossLevels_;  // Each level that ends with a boss, and the boss.
     int steps_ = 0;
     std::string doing_;
 };
