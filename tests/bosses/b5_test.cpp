@@ -86,6 +86,18 @@ TEST_F(B5, TheHandDragsAStunnedHeroToTheBossWhoStrikesAtOnceAndPassesADecoyBy) {
     EXPECT_FALSE(Warden(boss).IsPlaying("skill1"));
 }
 
+TEST_F(B5, AHeroDraggedByTheHandGetsNoJumpPinnedToTheGround) {
+    EnterField(GameMode::CampaignMode);
+    Enemy& boss = Puppet("B5", 3);
+    Hero().WarpTo(-4);
+    Warden(boss).PlaySkillAnim(kHand);
+    ASSERT_TRUE(game.WaitFor([] { return Hero().status.isStun; }, 4));
+    // A player who jumps and strikes in the air as soon as he may, all through the drag and after it.
+    for (int tap = 0; tap < 25; ++tap) game.Tap(Hero().status.isCanAttackInJump ? "A" : "Up");
+    EXPECT_TRUE(game.WaitFor([] { return Hero().status.isGrounded && !Hero().status.isJump; }, 3))
+        << "left hanging in " << Hero().anim->skeleAnim->CurrentName(EntityPlayAnimation::mainTrack);
+}
+
 TEST_F(B5, AThunderBallNotYetThrownGoesWithItsCasterAndAPillarOutlivesIt) {
     EnterField(GameMode::CampaignMode);
     const std::vector<Ref<Object>> balls = Reserve(EnemyObjType::B5_ThunderBall, 1);

@@ -108,6 +108,26 @@ TEST_F(B7, OverlappingPrisonsHoldTheHeroUntilTheLastOneLetsGo) {
     EXPECT_TRUE(isFree());
 }
 
+TEST_F(B7, NoPrisonFormsUnderAHeroWhoIsHeldSoCastsInARowLetHimGo) {
+    EnterField(GameMode::CampaignMode);
+    Hero().WarpTo(0);
+    Enemy& boss = Puppet("B7", 5);
+    Watch watch(*this, EnemyObjType::B7_NgucPhep);
+    const auto cast = [&] {
+        Driver(boss).PlaySkillAnim(B7_PlayAnimation::kPrison);
+        ASSERT_TRUE(Finishes(boss));
+    };
+    cast();
+    ASSERT_TRUE(game.WaitFor(IsHeld, 1.5f));
+    game.Wait(1);
+    cast();
+    EXPECT_EQ(watch.Shown(), 1);
+    EXPECT_TRUE(game.WaitFor([] { return !IsHeld(); }, 4.3f)) << "held past the first prison's time";
+
+    cast();
+    EXPECT_EQ(watch.Shown(), 2) << "a free hero gets one again";
+}
+
 TEST_F(B7, MeteorsCalledUpStandParallelAndGoWithTheBossIfNotLoosed) {
     EnterField(GameMode::CampaignMode);
     Watch watch(*this, EnemyObjType::B7_NormalThienThach, 6);

@@ -174,6 +174,17 @@ TEST_F(Fiora, ASecondSlashLeavesNothingOfWhatItCutsShortRunning) {
     EXPECT_LT(Walk("Left", 0.2f), 0);
 }
 
+TEST_F(Fiora, ASecondSlashThatCutsAJumpBeforeItRisesLeavesHerStandingOnTheGround) {
+    FirstSlash();
+    game.Tap("Up");
+    ASSERT_EQ(Playing(), "jump1");
+    game.Tap("E");
+    EXPECT_EQ(Playing(), "skill3_2");
+    Finish();
+    EXPECT_TRUE(Hero().status.isGrounded);
+    EXPECT_FALSE(Hero().status.isJump) << "she jumps still, and will never land from it";
+}
+
 TEST_F(Fiora, RCostsNothingWithNobodyInView) {
     Dummy(30);
     game.Tap("R");

@@ -51,6 +51,8 @@ std::string Tally::Report() const {
     std::string lines;
     for (const auto& [path, count] : presses) lines += fmt::format("pressed {} {}\n", count, path);
     for (const auto& [id, count] : posts) lines += fmt::format("posted {} {}\n", count, NameOf(id));
+    for (const auto& [team, count] : fieldings) lines += fmt::format("fielded {} {}\n", count, team);
+    for (const auto& [boss, count] : meetings) lines += fmt::format("met {} {}\n", count, boss);
     return lines;
 }
 

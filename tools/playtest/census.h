@@ -23,8 +23,11 @@ std::string PathOf(const Object& object);
 struct Tally {
     std::map<std::string, int> presses;  ///< By path, so the cells of a list count as one button.
     std::map<EventID, int> posts;
+    std::map<std::string, int> fieldings;  ///< By hero and role: "Ashen alone", "Ashen as partner".
+    std::map<std::string, int> meetings;   ///< By boss and where: "B3 in BossMode", "B3 spawned".
 
-    /// A line for each: "pressed 3 menu/gearUI/sellBtn", "posted 0 OnForgeItem".
+    /// A line for each: "pressed 3 menu/gearUI/sellBtn", "posted 0 OnForgeItem", "fielded 2 Lena as partner",
+    /// "met 0 B4 spawned".
     std::string Report() const;
 };
 

@@ -29,9 +29,14 @@ void PassLevels(GameManager& save, Random& random) {
     save.SetMaxDefenseModePass(UpTo(random, 0, kDefenseStages));
     save.SetMaxDefenseModeElitePass(UpTo(random, 0, save.maxDefenseModePass));
 
-    BossModeInfor slot = save.leftBoss;
-    slot.bossLevel = UpTo(random, 1, kHighestBossLevel);
-    save.SetPlayerLeftBoss(slot);
+    // Any boss of the table may be in either slot, at any rung.
+    const std::vector<BossInitInfor>& bosses = ShippedTables().bossData.data;
+    for (const bool isLeft : {true, false}) {
+        BossModeInfor slot = isLeft ? save.leftBoss : save.rightBoss;
+        slot.bossID = random.Pick(bosses).bossID;
+        slot.bossLevel = UpTo(random, 1, kHighestBossLevel);
+        isLeft ? save.SetPlayerLeftBoss(slot) : save.SetPlayerRightBoss(slot);
+    }
 }
 
 void GrowHeroes(GameManager& save, const Tables& tables, Random& random) {

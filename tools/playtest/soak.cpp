@@ -1,9 +1,15 @@
 #include "playtest/soak.h"
 
+#include <set>
+
 #include "app/game.h"
 
+#include "battle/enemy/boss.h"
+#include "battle/enemy/enemy_manager.h"
 #include "battle/hero/player_manager.h"
 #include "core/save/game_manager.h"
+#include "core/screen/resolution.h"
+#include "core/tables/tables.h"
 #include "engine/base/fatal.h"
 #include "engine/ui/ui_query.h"
 #include "menu/shell/ui_controller.h"
@@ -27,6 +33,7 @@ constexpr int kStepsBetweenPictures = 5 * kStepsPerMinute, kStepsBetweenCounts =
 constexpr float kLongestWayHome = 45, kGlance = 0.4f, kComesToRest = 6;
 constexpr float kRoundSeconds = 15, kDamageGrowth = 2;
 constexpr int kMostRounds = 40, kLongestRun = 5;
+constexpr float kChanceOfSpawnedBoss = 0.2f, kSpawnSpread = 0.8f, kChanceOfBossLevel = 0.3f;
 constexpr float kClockJumps[] = {0, 0, 0.01f, 0.2f, 3, 9.5f, 23.99f, 24, 49, 24 * 400, -0.5f, -30};
 
 std::vector<Button*> ReachableButtons() {
@@ -69,6 +76,19 @@ public:
             game_.Relaunch();
         }
         game_.afterStep = [this] { AfterStep(); };
+        // So that the tally names whatever no run reached.
+        for (const HeroType hero : PlayableHeroes()) {
+            for (const char* role : {"alone", "with a partner", "as partner"})
+                fieldings_[fmt::format("{} {}", NameOf(hero), role)] = 0;
+        }
+        for (int level = 1; level <= kLastLevel; ++level) {
+            if (!HasCampaignLevel(level)) continue;
+            for (const EnemyInLevel& boss : LoadCampaignLevel(level).bosses) bossLevels_.emplace_back(level, boss.Id);
+        }
+        for (const BossInitInfor& boss : ShippedTables().bossData.data) {
+            for (const char* place : {"in CampaignMode", "in BossMode", "spawned"})
+                meetings_[fmt::format("{} {}", boss.bossID, place)] = 0;
+        }
     }
 
     ~Soak() { game_.afterStep = {}; }
@@ -77,7 +97,10 @@ public:
         try {
             while (steps_ < minutes * kStepsPerMinute) PlayOnce();
             Rest();
-            return census_.Counts();
+            Tally tally = census_.Counts();
+            tally.fieldings = fieldings_;
+            tally.meetings = meetings_;
+            return tally;
         } catch (const FatalError& error) {
             Fatal("minute {:.2f}, {}: {}\n{}", static_cast<float>(steps_) / kStepsPerMinute, doing_, error.what(),
                   World::Exists() ? TakeState(game_) : "");
@@ -90,6 +113,7 @@ private:
     void AfterStep() {
         watchdog_.Check();
         census_.TakeEvents(game_);
+        NoteBosses();
         if (steps_ % kStepsBetweenCounts == 0) census_.FindButtons();
         if (++steps_ % kStepsBetweenPictures == 0) game_.Draw();
     }
@@ -160,9 +184,50 @@ private:
         } else {
             int level = ChooseAmong(Save().LevelsPassed(hardMode), kLastLevel);
             while (!HasCampaignLevel(level)) --level;
+            if (random_.Chance(kChanceOfBossLevel)) level = BossLevel(level);
             doing_ = fmt::format("in {} level {}", NameOf(hardMode), level);
             FightCampaign(game_, level, hardMode);
         }
+        NoteTeam();
+    }
+
+    void NoteTeam() {
+        metInFight_.clear();
+        const PlayerManager& team = *PlayerManager::ins;
+        const PlayerHeroInfor* partner = team.BenchedHero();
+        ++fieldings_[fmt::format("{} {}", NameOf(team.CurShowHero().type), partner ? "with a partner" : "alone")];
+        if (partner) ++fieldings_[fmt::format("{} as partner", NameOf(partner->type))];
+    }
+
+    /// Counts each boss once in each fight, by the mode that sent it in.
+    void NoteBosses() {
+        if (!Fight::ins->IsOpen()) return;
+        for (const Ref<Enemy>& enemy : EnemyManager::ins->enemies) {
+            const auto* boss = dynamic_cast<const Boss*>(enemy.Get());
+            if (boss && metInFight_.insert(boss).second)
+                ++meetings_[fmt::format("{} in {}", boss->data.infor.bossID, NameOf(Fight::ins->Mode()))];
+        }
+    }
+
+    /// Any boss of the table, in a fight that has its own enemies too.
+    void SpawnBoss() {
+        const std::string& id = random_.Pick(ShippedTables().bossData.data).bossID;
+        const float reach = Resolution::Ins->maxSizeX * kSpawnSpread;
+        metInFight_.insert(&Spawn(id, random_.Range(-reach, reach)));
+        ++meetings_[id + " spawned"];
+    }
+
+    /// Chance seldom picks the few levels that end with a boss: this takes the one, up to `open`, whose boss the
+    /// campaign has met least.
+    int BossLevel(int open) {
+        std::vector<std::pair<int, std::string>> choices;
+        std::ranges::copy_if(bossLevels_, std::back_inserter(choices),
+                             [&](const auto& entry) { return entry.first <= open; });
+        if (choices.empty()) return open;
+        random_.Shuffle(choices);
+        return std::ranges::min(choices, {},
+                                [this](const auto& entry) { return meetings_[entry.second + " in CampaignMode"]; })
+            .first;
     }
 
     /// The level that is open next, or as often any before it.
@@ -186,6 +251,9 @@ private:
 
     void PlayFight() {
         const bool isHelped = random_.Chance(0.4f), isFrail = !isHelped && random_.Chance(0.6f);
+        const GameMode mode = Fight::ins->Mode();
+        if ((mode == GameMode::CampaignMode || mode == GameMode::Trial) && random_.Chance(kChanceOfSpawnedBoss))
+            SpawnBoss();
         for (int turns = random_.Between(0, 4); turns > 0 && Fight::ins->IsOpen(); --turns) {
             if (isHelped) Help(1);
             if (isFrail) Weaken();
@@ -250,6 +318,9 @@ private:
     Random random_;
     Watchdog watchdog_;
     Census census_;
+    std::map<std::string, int> fieldings_, meetings_;
+    std::set<const Enemy*> metInFight_;
+    std::vector<std::pair<int, std::string>> bossLevels_;  // Each level that ends with a boss, and the boss.
     int steps_ = 0;
     std::string doing_;
 };

@@ -151,6 +151,8 @@ void PlayerPlayAnimation::NoteAction(std::string_view animation) {
     }
 
     const int hit = ComboHit(animation);
+    // A jump cut short before it rises leaves the hero standing, with no landing to come.
+    if (status.isReadyJump && animation != jump1 && status.isGrounded) status.isJump = false;
     status.isReadyJump = animation == jump1;
     status.isDuringAttack1 = hit == 1;
     status.isDuringAttack2 = hit == 2;

@@ -100,6 +100,8 @@ void B5_Hand::Grab(Player& hero) {
     r2->SetVelocity({0, 0});
     const float groundY = Resolution::Ins->groundY;
     hero.object.SetPosition({hero.object.Position().x, groundY});
+    // He stays stunned while he is dragged: a jump would be pinned to the ground, and he would never land from it.
+    hero.Stun(kDragSeconds);
     held_ = hero;
     look_->Play(kGrip);
     const float bossX = boss_ ? boss_->object.Position().x : hero.object.Position().x;

@@ -133,7 +133,10 @@ Routine B7_PlayAnimation::AttackNormal() {
 
 void B7_PlayAnimation::InstanceNgucPhep() {
     const float groundY = Resolution::Ins->groundY, edge = Resolution::Ins->maxSizeX - kPrisonEdge;
-    EnemyObjPooler::ins->GetObject<B7_NgucPhep>(EnemyObjType::B7_NgucPhep, {HeroX(), groundY}).OnInstance();
+    // One formed under a hero who is held already would hold him on, cast after cast, and he would never move again.
+    const Ref<Object>& hero = enemyInfor->ai->p;
+    if (!hero || !B7_NgucPhep::Holds(*hero))
+        EnemyObjPooler::ins->GetObject<B7_NgucPhep>(EnemyObjType::B7_NgucPhep, {HeroX(), groundY}).OnInstance();
     if (!IsBossMode()) return;
     for (int i = 0; i < kExtraPrisonsInBossMode; ++i) {
         const Vec2 spot{Rng().Range(-edge, edge), groundY};

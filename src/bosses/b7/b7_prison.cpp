@@ -26,6 +26,8 @@ public:
         hero.status.moveOnSkill = 0;
     }
 
+    bool IsHolding() const { return count_ > 0; }
+
     void Leave(Player& hero) {
         if (count_ == 0 || --count_ > 0) return;
         hero.status.isLockMove = false;
@@ -44,6 +46,11 @@ B7_Captive& CaptiveOf(Player& hero) {
 }
 
 }  // namespace
+
+bool B7_NgucPhep::Holds(const Object& hero) {
+    const auto* captive = hero.Find<B7_Captive>();
+    return captive && captive->IsHolding();
+}
 
 B7_NgucPhep::B7_NgucPhep() {
     skele_ = object.Add<Skeleton>("bosses/b7/prison");

@@ -7,6 +7,7 @@
 namespace ember {
 
 class Collider;
+class Object;
 class Player;
 class Skeleton;
 
@@ -17,6 +18,9 @@ public:
     B7_NgucPhep();
 
     float timeExist = 5;
+
+    /// Whether some prison holds that hero now.
+    static bool Holds(const Object& hero);
 
     void OnInstance();
 

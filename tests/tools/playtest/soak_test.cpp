@@ -5,8 +5,10 @@
 #include "battle/hero/get_input.h"
 #include "core/pools/effect_type.h"
 #include "core/pools/poolers.h"
+#include "core/tables/tables.h"
 #include "engine/base/fatal.h"
 #include "menu/shell/header_manager.h"
+#include "playtest/rich_save.h"
 #include "playtest/watchdog.h"
 #include "support/game_test.h"
 
@@ -63,6 +65,20 @@ TEST_F(SoakAlarms, WhatIsLeftOverOrPilesUpIsNoticed) {
 
     for (int i = 0; i < 500; ++i) Instantiate("litter").Hide();
     EXPECT_THAT(Watchdog::CheckAtRest, FailsWith("litter piles up"));
+}
+
+TEST_F(SoakAlarms, TheTallyNamesEachRoleOfEveryHeroAndEachPlaceOfEveryBossOfTheTable) {
+    const Tally tally = RunSoak(game, 0.5f, SoakStart::fresh);
+    for (const HeroType hero : PlayableHeroes()) {
+        for (const char* role : {"alone", "with a partner", "as partner"})
+            EXPECT_TRUE(tally.fieldings.contains(fmt::format("{} {}", NameOf(hero), role)))
+                << NameOf(hero) << " " << role;
+    }
+    for (const BossInitInfor& boss : ShippedTables().bossData.data) {
+        for (const char* place : {"in CampaignMode", "in BossMode", "spawned"})
+            EXPECT_TRUE(tally.meetings.contains(boss.bossID + " " + place)) << boss.bossID << " " << place;
+    }
+    EXPECT_THAT(tally.Report(), testing::ContainsRegex("\nfielded [0-9]+ Akeni as partner\n"));
 }
 
 }  // namespace
