@@ -212,7 +212,7 @@ constexpr std::pair<HeroType, Skill> kBusiestSkills[] = {
 /// last moments, so that the frame before a cast is drawn as in play.
 void MeasureSkill(Playtest& game, HeroType hero, Skill skill) {
     constexpr int kCasts = 3;
-    constexpr float kCastSeconds = 4, kDrawnBefore = 0.5f, kLongestWait = 60, kSlice = 0.1f;
+    constexpr float kCastSeconds = 4, kDrawnBefore = 0.5f, kLongestWait = 90, kSlice = 0.1f;
     constexpr const char* kButtons[] = {"Q", "W", "E", "R"};
     ChooseTeam(hero);
     StartBrawl(game, MostAtOnce());
@@ -234,6 +234,7 @@ void MeasureSkill(Playtest& game, HeroType hero, Skill skill) {
         return coolDown.isReady || coolDown.remaining < kDrawnBefore ? FrameUse::Drawn : FrameUse::Skipped;
     };
     const std::string scene = fmt::format("{} {}", NameOf(hero), kButtons[IndexOf(skill)]);
+    const std::map<TemplateKey, int> warmed = PoolGrowth::Made();
     MeasureFrames(
         game, scene,
         [&] {
@@ -248,6 +249,8 @@ void MeasureSkill(Playtest& game, HeroType hero, Skill skill) {
             game.ReleaseAll();
             if (casts < kCasts)
                 fmt::print("  {} was cast {} times of {} in {} s\n", scene, casts, kCasts, kLongestWait);
+            if (const std::string grown = GrownKeys(warmed); !grown.empty())
+                fmt::print("  {} made pooled objects in mid-fight:{}\n", scene, grown);
         },
         use);
 }
@@ -346,6 +349,8 @@ void BenchKits() {
             if (everyKey || skill == busiest) MeasureSkill(game, hero, skill);
         }
     }
+    // Every kit has now been drawn: its pictures and pools count in this peak.
+    fmt::print("memory after the kits: {:.0f} MiB, at its peak {:.0f} MiB\n", ResidentMiB(), PeakResidentMiB());
 }
 
 void BenchFightMixes() {
