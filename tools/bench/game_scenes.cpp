@@ -330,12 +330,18 @@ void BenchFrames() {
 }
 
 void BenchKits() {
+    // BENCH_ONLY="B5 Zeld" runs again only the bosses and heroes named, to measure what missed in turn.
+    const std::string only = std::getenv("BENCH_ONLY") ? std::getenv("BENCH_ONLY") : "";
+    const auto isRun = [&](std::string_view name) {
+        return only.empty() || fmt::format(" {} ", only).find(fmt::format(" {} ", name)) != std::string::npos;
+    };
     Playtest game;
     OpenEveryMode(game);
     PrintFrameHeading();
     // Boss mode's fight with each boss of the table, in the slot's first rung, where neither side can fall.
     const std::vector<BossInitInfor>& bosses = EnemyManager::ins->bossData.data;
     for (size_t turn = 0; turn < bosses.size(); ++turn) {
+        if (!isRun(bosses[turn].bossID)) continue;
         ChooseTeamInTurn(static_cast<int>(turn));
         SaveSlot(true, {.bossID = bosses[turn].bossID});
         FightBoss(game, true);
@@ -345,6 +351,7 @@ void BenchKits() {
     }
     const bool everyKey = std::getenv("BENCH_EVERY_KEY") != nullptr;
     for (const auto& [hero, busiest] : kBusiestSkills) {
+        if (!isRun(NameOf(hero))) continue;
         for (const Skill skill : kSkills) {
             if (everyKey || skill == busiest) MeasureSkill(game, hero, skill);
         }
