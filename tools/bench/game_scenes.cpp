@@ -5,8 +5,10 @@
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/land.h"
 #include "battle/fighter/fight_cast.h"
+#include "battle/hero/count_down_skill.h"
 #include "battle/hero/player.h"
 #include "battle/hero/player_manager.h"
+#include "battle/hero/player_play_animation.h"
 #include "bench/measure.h"
 #include "bench/scenes.h"
 #include "bench/spenders.h"
@@ -16,6 +18,7 @@
 #include "core/services/audio_manager.h"
 #include "engine/audio/audio_device.h"
 #include "menu/shell/ui_controller.h"
+#include "modes/boss/boss_ladder.h"
 #include "modes/campaign/campaign_level.h"
 #include "playtest/bot.h"
 #include "playtest/fights.h"
@@ -115,8 +118,12 @@ std::string GrownKeys(const std::map<TemplateKey, int>& before) {
     return keys;
 }
 
-/// Draws after every step of `play`.
-void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
+/// What becomes of a step's frame.
+enum class FrameUse { Skipped, Drawn, Counted };
+
+/// Draws after every step of `play`, or as `use` says.
+void MeasureFrames(Playtest& game, std::string_view scene, const Action& play,
+                   const std::function<FrameUse()>& use = {}) {
     // With `bench overdraw`, a folder in BENCH_SHOTS gets the worst frame of each scene. Drawing it again costs time.
     const char* const shots = std::getenv("BENCH_SHOTS");
     // With BENCH_SLOW set, each frame that misses 60 a second is listed, to tell the step's share from the drawing's.
@@ -126,6 +133,13 @@ void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
     Samples wall, process, thread, calls, overdraw, unpacked;
     int loads = 0;
     game.aroundStep = [&](const Action& step) {
+        const FrameUse frameUse = use ? use() : FrameUse::Counted;
+        if (frameUse == FrameUse::Skipped) return step();
+        if (frameUse == FrameUse::Drawn) {
+            step();
+            loads += game.Draw().atlasLoads;
+            return;
+        }
         FrameStats frame;
         double stepMs = 0;
         const Timing timing = Time([&] {
@@ -148,6 +162,10 @@ void MeasureFrames(Playtest& game, std::string_view scene, const Action& play) {
     };
     play();
     game.aroundStep = {};
+    if (wall.Count() == 0) {
+        fmt::print("{:14} no frame counted; {} read\n", scene, loads);
+        return;
+    }
     fmt::print("{:14} {:6.1f} {:6.1f} | {:7.1f} {:6.1f} {:6.1f} | {:5} {:6.2f} {:5.2f} {:5.2f} | {:7} {:8.1f}\n", scene,
                wall.Median(), wall.Percentile(99), process.Median(), thread.Median(), thread.Max(), calls.Max(),
                overdraw.Median(), overdraw.Percentile(99), overdraw.Max(), loads, unpacked.Max());
@@ -169,6 +187,72 @@ void MeasureFight(Playtest& game, std::string_view scene) {
         if (game.CanTap("swapBtn")) game.Tap("swapBtn");
         if (RunBot(game, 22)) game.Wait(3);
     });
+}
+
+/// The most enemies that any level lets onto the field at once.
+int MostAtOnce() {
+    int most = 0;
+    for (int level = 1; HasCampaignLevel(level); ++level) most = std::max(most, LoadCampaignLevel(level).maxInGame);
+    return most;
+}
+
+/// Each hero's busiest skill: the one that puts the most on screen, read from the kits (a field, a rain, a crowd of
+/// strikes rather than a single shot or a mode). `BENCH_EVERY_KEY=1 bench kits` measures all four, to pick again.
+constexpr std::pair<HeroType, Skill> kBusiestSkills[] = {
+    {HeroType::Ashen, Skill::R},   {HeroType::Ekoon, Skill::R},     {HeroType::Fio, Skill::R},
+    {HeroType::Kataria, Skill::W}, {HeroType::Lena, Skill::R},      {HeroType::Lucy, Skill::R},
+    {HeroType::Hasagi, Skill::W},  {HeroType::MasterYin, Skill::Q}, {HeroType::Zeld, Skill::R},
+    {HeroType::KraJin, Skill::R},  {HeroType::Valkyrie, Skill::R},  {HeroType::Viih, Skill::R},
+    {HeroType::JinX, Skill::Q},    {HeroType::Pykel, Skill::R},     {HeroType::Ineria, Skill::R},
+    {HeroType::Akeni, Skill::W},   {HeroType::Dgowick, Skill::R},
+};
+
+/// The hero alone in a crowd as large as a level lets on, casting `skill` as soon as it is ready, while the bot plays
+/// the rest. Only the frames of the seconds after each cast count; the wait for the cool-down goes undrawn but for its
+/// last moments, so that the frame before a cast is drawn as in play.
+void MeasureSkill(Playtest& game, HeroType hero, Skill skill) {
+    constexpr int kCasts = 3;
+    constexpr float kCastSeconds = 4, kDrawnBefore = 0.5f, kLongestWait = 90, kSlice = 0.1f;
+    constexpr const char* kButtons[] = {"Q", "W", "E", "R"};
+    ChooseTeam(hero);
+    StartBrawl(game, MostAtOnce());
+    const CountDownSkill& panel = *CountDownSkill::Ins;
+    int casts = 0, countedSteps = 0;
+    bool wasReady = panel.Of(skill).isReady;
+    const auto use = [&] {
+        const CoolDown& coolDown = panel.Of(skill);
+        // A cast starts the cool-down, whoever pressed the button: the bot may have.
+        if (wasReady && !coolDown.isReady) {
+            ++casts;
+            countedSteps = static_cast<int>(kCastSeconds * kStepsPerSecond);
+        }
+        wasReady = coolDown.isReady;
+        if (countedSteps > 0) {
+            --countedSteps;
+            return FrameUse::Counted;
+        }
+        return coolDown.isReady || coolDown.remaining < kDrawnBefore ? FrameUse::Drawn : FrameUse::Skipped;
+    };
+    const std::string scene = fmt::format("{} {}", NameOf(hero), kButtons[IndexOf(skill)]);
+    const std::map<TemplateKey, int> warmed = PoolGrowth::Made();
+    MeasureFrames(
+        game, scene,
+        [&] {
+            for (float waited = 0; waited < kLongestWait && (casts < kCasts || countedSteps > 0); waited += kSlice) {
+                const Player& player = *PlayerManager::ins->p;
+                if (casts < kCasts && panel.IsCanUseSkill(skill) && !player.status.isUsingSkill &&
+                    !player.status.isLockSkill && player.driver->CanPlaySkill(skill)) {
+                    game.Tap(kButtons[IndexOf(skill)]);
+                }
+                RunBot(game, kSlice);
+            }
+            game.ReleaseAll();
+            if (casts < kCasts)
+                fmt::print("  {} was cast {} times of {} in {} s\n", scene, casts, kCasts, kLongestWait);
+            if (const std::string grown = GrownKeys(warmed); !grown.empty())
+                fmt::print("  {} made pooled objects in mid-fight:{}\n", scene, grown);
+        },
+        use);
 }
 
 }  // namespace
@@ -243,6 +327,37 @@ void BenchFrames() {
     ChooseTeamInTurn(0);
     StartBrawl(game, kCrowd);
     MeasureFight(game, "30 enemies");
+}
+
+void BenchKits() {
+    // BENCH_ONLY="B5 Zeld" runs again only the bosses and heroes named, to measure what missed in turn.
+    const std::string only = std::getenv("BENCH_ONLY") ? std::getenv("BENCH_ONLY") : "";
+    const auto isRun = [&](std::string_view name) {
+        return only.empty() || fmt::format(" {} ", only).find(fmt::format(" {} ", name)) != std::string::npos;
+    };
+    Playtest game;
+    OpenEveryMode(game);
+    PrintFrameHeading();
+    // Boss mode's fight with each boss of the table, in the slot's first rung, where neither side can fall.
+    const std::vector<BossInitInfor>& bosses = EnemyManager::ins->bossData.data;
+    for (size_t turn = 0; turn < bosses.size(); ++turn) {
+        if (!isRun(bosses[turn].bossID)) continue;
+        ChooseTeamInTurn(static_cast<int>(turn));
+        SaveSlot(true, {.bossID = bosses[turn].bossID});
+        FightBoss(game, true);
+        MakeEndless(*PlayerManager::ins->p);
+        for (const Ref<Enemy>& boss : EnemyManager::ins->GetAllEnemy()) MakeEndless(*boss);
+        MeasureFight(game, bosses[turn].bossID);
+    }
+    const bool everyKey = std::getenv("BENCH_EVERY_KEY") != nullptr;
+    for (const auto& [hero, busiest] : kBusiestSkills) {
+        if (!isRun(NameOf(hero))) continue;
+        for (const Skill skill : kSkills) {
+            if (everyKey || skill == busiest) MeasureSkill(game, hero, skill);
+        }
+    }
+    // Every kit has now been drawn: its pictures and pools count in this peak.
+    fmt::print("memory after the kits: {:.0f} MiB, at its peak {:.0f} MiB\n", ResidentMiB(), PeakResidentMiB());
 }
 
 void BenchFightMixes() {

@@ -8,14 +8,16 @@ int main(int argc, char** argv) {
     return ExitStatusOf("bench", [&] {
         // Memory comes before all else that runs the game in this process, so that the peak is its own.
         const std::pair<std::string_view, void (*)()> scenes[] = {
-            {"launch", BenchLaunch}, {"memory", BenchMemory}, {"menus", BenchMenus},       {"frames", BenchFrames},
-            {"steps", BenchSteps},   {"saving", BenchSaving}, {"overdraw", BenchOverdraw}, {"sound", BenchSound}};
+            {"launch", BenchLaunch}, {"memory", BenchMemory},     {"menus", BenchMenus},
+            {"frames", BenchFrames}, {"kits", BenchKits},         {"steps", BenchSteps},
+            {"saving", BenchSaving}, {"overdraw", BenchOverdraw}, {"sound", BenchSound}};
         int ran = 0;
         for (const auto& [name, run] : scenes) {
             if (argc > 1 && name != argv[1]) continue;
             run();
             ++ran;
         }
-        if (ran == 0) Fatal("usage: bench [launch | memory | menus | frames | steps | saving | overdraw | sound]");
+        if (ran == 0)
+            Fatal("usage: bench [launch | memory | menus | frames | kits | steps | saving | overdraw | sound]");
     });
 }
