@@ -14,6 +14,7 @@ namespace {
 
 /// Holds a land, a fight and its result panel, in two parts each way. A later page is one part.
 constexpr int kFirstPageWidth = 2 * TextureStore::kPartWidth, kFirstPageHeight = 2 * TextureStore::kPartHeight;
+constexpr long kLargePictureTexels = 256 * 256;
 constexpr int kWhiteBlock = 3;
 
 /// What was drawn within this many frames is on screen.
@@ -284,9 +285,13 @@ TextureStore::Part& TextureStore::PartToEmpty() {
         auto operator<=>(const Shown&) const = default;
     };
     std::vector<Shown> shown(parts_.size());
+    std::vector<long> largestNow(parts_.size());
     const auto count = [&](const Region& region, size_t part, long lastShown) {
         const long texels = region.area.width * region.area.height;
-        if (lastShown == frame_) shown[part].now += texels;
+        if (lastShown == frame_) {
+            shown[part].now += texels;
+            largestNow[part] = std::max(largestNow[part], texels);
+        }
         if (lastShown == frame_ - 1) shown[part].before += texels;
     };
     for (const auto& [picture, placed] : regions_) count(placed.region, placed.part, placed.lastShown);
@@ -298,8 +303,9 @@ TextureStore::Part& TextureStore::PartToEmpty() {
             fewest = &parts_[i];
         }
     }
-    // Every part holds something this frame has drawn: emptying one would cut a picture from the screen.
-    if (!fewest || shown[fewest - parts_.data()].now > 0) {
+    // Emptying the part would cut a large picture that this frame shows, a land's layer say, from the screen until it
+    // is unpacked again: the screen has outgrown the pages. Icons are soon unpacked again, and not worth a page.
+    if (!fewest || largestNow[fewest - parts_.data()] > kLargePictureTexels) {
         OpenPage(kPartWidth, kPartHeight);
         return parts_.back();
     }
