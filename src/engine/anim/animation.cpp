@@ -33,8 +33,10 @@ float Between(const Keyframe& from, const Keyframe& to, float time) {
 void Curve::Finish() {
     if (std::ranges::all_of(keys, [&](const Keyframe& key) { return key.value == keys[0].value; })) {
         keys.resize(1);
+        keys.shrink_to_fit();
         return;
     }
+    keys.shrink_to_fit();
     const size_t last = keys.size() - 1;
     for (size_t i = 1; i < last; ++i) {
         keys[i].slope = SlopeBetween(Rate(keys[i - 1], keys[i]), Rate(keys[i], keys[i + 1]));

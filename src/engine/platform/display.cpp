@@ -24,11 +24,13 @@ SDL_Renderer* CreateGlRenderer(SDL_Window* window) {
 }
 
 /// Once glibc has seen a block the size of a large picture freed, it keeps such blocks for itself unless its limit is
-/// pinned.
+/// pinned. Each thread that allocates would also get an arena of its own, which keeps what that thread freed: the
+/// picture makers' and the driver's threads held 4 MiB so, for no speed that the frames show.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 1 << 20;
+    constexpr int kLargeBlockBytes = 1 << 20, kArenas = 2;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_ARENA_MAX, kArenas);
 #endif
 }
 
@@ -45,6 +47,8 @@ Display::Video::Video() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fatal("there is no display to open a window on");
     }
+    // The renderer draws in order and never tests depth: a depth buffer the size of the window would sit unused.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

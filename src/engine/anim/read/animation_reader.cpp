@@ -48,6 +48,8 @@ public:
         ReadClock();
         ReadFrames();
         for (int channel = 0; channel < std::ssize(rig_.setup); ++channel) AddCurve(channel);
+        // Every rig stays read for the whole game: room left over from growing is kept as long.
+        animation_.curves.shrink_to_fit();
         ReadEvents();
         ReadBoxes();
         ReadRibbons();
