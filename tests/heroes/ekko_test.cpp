@@ -193,6 +193,32 @@ TEST_F(Ekko, HisShadowWalksHisPathAfterHimAndAgainAfterASwap) {
     }
 }
 
+// The ring wraps, then grows while wrapped, and still hands the steps back oldest first.
+TEST(EkkoReplay, KeepsItsStepsInOrderAcrossTheWrapAndAsItGrows) {
+    Replay replay(3);
+    double next = 0, expected = 0;
+    const auto push = [&](int count) {
+        for (int i = 0; i < count; ++i) replay.PushBack({.time = next++});
+    };
+    const auto pop = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_FALSE(replay.Empty());
+            EXPECT_EQ(replay.Front().time, expected++);
+            replay.PopFront();
+        }
+    };
+    push(3);
+    pop(2);
+    push(2);  // Wrapped: its oldest step sits at the ring's end.
+    push(3);  // Full while wrapped, so it grows.
+    EXPECT_EQ(replay.Size(), 6);
+    pop(6);
+    EXPECT_TRUE(replay.Empty());
+    push(1);
+    replay.Clear();
+    EXPECT_TRUE(replay.Empty());
+}
+
 TEST_F(Ekko, ASwapClosesTheRecastAndTheShieldOnHisOwnCoolDown) {
     LayField();
     Hero().WarpTo(4);

@@ -7,6 +7,7 @@
 #include "core/pools/player_composite_type.h"
 #include "core/screen/resolution.h"
 #include "core/services/audio_manager.h"
+#include "engine/scene/world.h"
 #include "heroes/ekko/ekko_skills.h"
 
 namespace ember {
@@ -22,7 +23,8 @@ constexpr Vec2 kLobStart{0, 1};
 
 }  // namespace
 
-Ekko_PlayAnimation::Ekko_PlayAnimation() {
+// Room for the delay at half speed before the ring has to grow.
+Ekko_PlayAnimation::Ekko_PlayAnimation() : replay_(static_cast<int>(2 * timeDelay * kStepsPerSecond) + 1) {
     attackSounds = {AudioType::eko_atk1, AudioType::eko_atk2, AudioType::eko_atk3};
     dashAnimations = {std::string(kDash)};
     selfTimedSkills = {Skill::E, Skill::R};
@@ -173,7 +175,7 @@ void Ekko_PlayAnimation::CallBackSkill(Skill skill) {
 // The shadow
 
 void Ekko_PlayAnimation::MakeShadow() {
-    replay_.clear();
+    replay_.Clear();
     Object& shadow = Instantiate("ShadowEkko", BuildShadowEkko, {object.Position().x, Resolution::Ins->groundY});
     shadow_ = shadow.Get<ShadowEkko_Input>();
     if (entity->Facing() < 0) shadow_->Flip();
@@ -182,17 +184,17 @@ void Ekko_PlayAnimation::MakeShadow() {
 void Ekko_PlayAnimation::DestroyShadow() {
     if (shadow_) shadow_->object.Destroy();
     shadow_ = nullptr;
-    replay_.clear();
+    replay_.Clear();
 }
 
 void Ekko_PlayAnimation::Update() {
     if (!shadow_) return;
     const double now = GameTime();
     const Status& status = GetStatus();
-    replay_.push_back({now, object.Position().x, entity->Facing(), status.isPlayMoveAnim});
-    while (!replay_.empty() && replay_.front().time <= now - timeDelay) {
-        shadow_->GetInput(replay_.front());
-        replay_.pop_front();
+    replay_.PushBack({now, object.Position().x, entity->Facing(), status.isPlayMoveAnim});
+    while (!replay_.Empty() && replay_.Front().time <= now - timeDelay) {
+        shadow_->GetInput(replay_.Front());
+        replay_.PopFront();
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "battle/hero/player_attack.h"
 #include "battle/hero/player_play_animation.h"
 #include "heroes/ekko/shadow_ekko.h"
@@ -67,7 +65,7 @@ private:
     Tween countDownE_;
     Tween countDownW_;
     Ref<ShadowEkko_Input> shadow_;
-    std::deque<Footstep> replay_;  // What the shadow has yet to walk, oldest first.
+    Replay replay_;
     bool isOnE_ = false;
     bool isOnFirstE_ = false;
     bool isOnW_ = false;

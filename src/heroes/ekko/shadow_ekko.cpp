@@ -1,5 +1,7 @@
 #include "heroes/ekko/shadow_ekko.h"
 
+#include <algorithm>
+
 #include "battle/fighter/draw_order.h"
 #include "battle/fighter/entity_play_animation.h"
 #include "core/screen/resolution.h"
@@ -14,6 +16,24 @@ constexpr std::string_view kIdle = "idle", kRun = "run";
 constexpr Color kShadowTint = Color::Hex(0x8a86c8, 0.5f);
 
 }  // namespace
+
+void Replay::PushBack(const Footstep& step) {
+    const int capacity = static_cast<int>(steps_.size());
+    if (count_ == capacity) {
+        // Unrolled oldest first into a ring twice the size.
+        std::vector<Footstep> grown(std::max(1, 2 * capacity));
+        for (int i = 0; i < count_; ++i) grown[i] = steps_[(head_ + i) % capacity];
+        steps_ = std::move(grown);
+        head_ = 0;
+    }
+    steps_[(head_ + count_) % steps_.size()] = step;
+    ++count_;
+}
+
+void Replay::PopFront() {
+    head_ = (head_ + 1) % static_cast<int>(steps_.size());
+    --count_;
+}
 
 void BuildShadowEkko(Object& object) {
     auto& skeleton = object.Add<Skeleton>(kRig);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace ember {
@@ -10,6 +12,24 @@ struct Footstep {
     float x = 0;
     float facing = 1;
     bool isWalking = false;
+};
+
+/// The steps the shadow has yet to walk, oldest first. It keeps them in a ring that grows only when slow motion packs
+/// more steps into the delay than ever before, so that a step of play allocates nothing.
+class Replay {
+public:
+    explicit Replay(int capacity) : steps_(capacity) {}
+
+    bool Empty() const { return count_ == 0; }
+    int Size() const { return count_; }
+    const Footstep& Front() const { return steps_[head_]; }
+    void PushBack(const Footstep& step);
+    void PopFront();
+    void Clear() { head_ = count_ = 0; }
+
+private:
+    std::vector<Footstep> steps_;
+    int head_ = 0, count_ = 0;
 };
 
 /// Ekko's shadow: it walks his path a few moments behind him, for R to take him back to.
