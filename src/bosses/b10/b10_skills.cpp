@@ -80,29 +80,41 @@ void B10_AnhTrang::Update() {
     nextClone_ += timeBWSpawn;
 }
 
-B10_SaoBang::B10_SaoBang() : EnemyProjectile(Shape::Circle(kStarRadius)) {
-    object.Add<Effect>("bosses/b10/b10#star");
-    mark.Add(object, kStarMark);
-    speed = kStarSpeed;
+B10_FallingStar::B10_FallingStar(float radius, std::string_view look, std::string_view markLook, float fallSpeed)
+    : EnemyProjectile(Shape::Circle(radius)) {
+    object.Add<Effect>(look);
+    mark.Add(object, markLook);
+    speed = fallSpeed;
     effect = EffectType::B10_Skill1Impact;
 }
 
-void B10_SaoBang::OnInstance(Enemy& boss) {
-    boss_ = boss;
+void B10_FallingStar::Call() {
     r2->SetVelocity({0, 0});
     mark.Show(object.Position().x);
 }
 
-void B10_SaoBang::Drop() { Fly({0, -speed}); }
+void B10_FallingStar::Drop() { Fly({0, -speed}); }
 
-void B10_SaoBang::LateUpdate() {
+void B10_FallingStar::LateUpdate() {
     EnemyProjectile::LateUpdate();
     if (mark.IsShown()) mark.Pin(object.Position().x);
 }
 
-void B10_SaoBang::OnDisable() {
+void B10_FallingStar::OnDisable() {
     CancelTimers();
     mark.Hide();
+}
+
+void B10_FallingStar::Land() {
+    Stick();
+    mark.Hide();
+}
+
+B10_SaoBang::B10_SaoBang() : B10_FallingStar(kStarRadius, "bosses/b10/b10#star", kStarMark, kStarSpeed) {}
+
+void B10_SaoBang::OnInstance(Enemy& boss) {
+    boss_ = boss;
+    Call();
 }
 
 void B10_SaoBang::OnHitHero(IHealth& victim) {
@@ -111,8 +123,7 @@ void B10_SaoBang::OnHitHero(IHealth& victim) {
 }
 
 void B10_SaoBang::OnHitGround() {
-    Stick();
-    mark.Hide();
+    Land();
     EffectPooler::ins->GetObject(EffectType::B10_Skill1Impact, {object.Position().x, Resolution::Ins->groundY});
     Invoke(kStarRestSeconds, [this] { object.Hide(); });
 }
@@ -171,35 +182,10 @@ void B10_MSB::OnDisable() {
     mark.Hide();
 }
 
-B10_Ult::B10_Ult() : EnemyProjectile(Shape::Circle(kUltRadius)) {
-    object.Add<Effect>("bosses/b10/b10#ult_star");
-    mark.Add(object, kUltMark);
-    speed = kUltSpeed;
-    effect = EffectType::B10_Skill1Impact;
-}
-
-void B10_Ult::OnInstance() {
-    r2->SetVelocity({0, 0});
-    mark.Show(object.Position().x);
-}
-
-void B10_Ult::Drop() { Fly({0, -speed}); }
-
-void B10_Ult::LateUpdate() {
-    EnemyProjectile::LateUpdate();
-    if (mark.IsShown()) mark.Pin(object.Position().x);
-}
-
-void B10_Ult::OnDisable() {
-    CancelTimers();
-    mark.Hide();
-}
-
-void B10_Ult::OnHitHero(IHealth& victim) { Strike(victim); }
+B10_Ult::B10_Ult() : B10_FallingStar(kUltRadius, "bosses/b10/b10#ult_star", kUltMark, kUltSpeed) {}
 
 void B10_Ult::OnHitGround() {
-    Stick();
-    mark.Hide();
+    Land();
     EnemyObjPooler::ins->GetObject(EnemyObjType::B1_CollisionGround, {object.Position().x, Resolution::Ins->groundY});
     object.Hide();
 }

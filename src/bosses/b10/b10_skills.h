@@ -53,18 +53,31 @@ private:
     Ref<Effect> look_;
 };
 
-/// A star that falls through the hero and heals the boss for every hero it passes through, then lands. Called, it
-/// waits above the view, its mark below it, until `Drop`.
-class B10_SaoBang final : public EnemyProjectile {
+/// What the boss calls down from the sky: called, it waits above the view, its mark on the ground below it, until
+/// `Drop`.
+class B10_FallingStar : public EnemyProjectile {
 public:
-    B10_SaoBang();
-
-    void OnInstance(Enemy& boss);
     void Drop();
     void LateUpdate() override;
     void OnDisable() override;
 
     B10_LandingMark mark;
+
+protected:
+    B10_FallingStar(float radius, std::string_view look, std::string_view markLook, float fallSpeed);
+
+    /// Holds it where it stands, and shows its mark.
+    void Call();
+    /// Stops it on the ground, where its mark is no longer needed.
+    void Land();
+};
+
+/// A star that falls through the hero and heals the boss for every hero it passes through, then lands.
+class B10_SaoBang final : public B10_FallingStar {
+public:
+    B10_SaoBang();
+
+    void OnInstance(Enemy& boss);
 
 protected:
     void OnHitHero(IHealth& victim) override;
@@ -116,21 +129,15 @@ private:
     float landingX_ = 0;
 };
 
-/// A star of the barrage: it hurts as it passes and bursts on the ground. Called, it waits above the view, its mark
-/// below it, until `Drop`.
-class B10_Ult final : public EnemyProjectile {
+/// A star of the barrage: it hurts as it passes and bursts on the ground.
+class B10_Ult final : public B10_FallingStar {
 public:
     B10_Ult();
 
-    void OnInstance();
-    void Drop();
-    void LateUpdate() override;
-    void OnDisable() override;
-
-    B10_LandingMark mark;
+    void OnInstance() { Call(); }
 
 protected:
-    void OnHitHero(IHealth& victim) override;
+    void OnHitHero(IHealth& victim) override { Strike(victim); }
     void OnHitGround() override;
 };
 
