@@ -5,6 +5,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/effect.h"
 #include "engine/render/painter.h"
+#include "engine/ui/widget.h"
 
 namespace ember {
 namespace {
@@ -116,6 +117,24 @@ void LandView::Show(const Land& land) {
     for (const LandLayer& layer : land.layers) {
         for (const LandPiece& piece : layer.pieces) OpaqueColumns(layer, *piece.picture);
     }
+}
+
+std::optional<Rect> LandView::CoveredArea() const {
+    // In the world a land is drawn before anything else, and hides nothing.
+    const Widget* holder = object.FindInParents<Widget>();
+    if (!holder || color.a < 1 || holder->ShownOpacity() < 1) return {};
+    // It fills what the painter lets it show: the outermost widget, the canvas, cut by every mask above it.
+    const Widget* outermost = holder;
+    std::optional<Rect> masked;
+    for (const Object* above = &holder->object; above; above = above->Parent()) {
+        const Widget* widget = above->Find<Widget>();
+        if (!widget) continue;
+        outermost = widget;
+        if (widget->masks) masked = masked ? masked->Intersection(widget->ScreenBounds()) : widget->ScreenBounds();
+    }
+    const Rect area = masked ? masked->Intersection(outermost->ScreenBounds()) : outermost->ScreenBounds();
+    if (area.Empty()) return {};
+    return area;
 }
 
 void LandView::Draw(Painter& painter) const {

@@ -21,6 +21,8 @@ public:
     const Land& Shown() const { return *land_; }
 
     void Draw(Painter& painter) const override;
+    /// In the interface, all that its widgets let it show: its sky is opaque, and the layers fill what it leaves.
+    std::optional<Rect> CoveredArea() const override;
 
 private:
     const Land* land_;

@@ -1,11 +1,15 @@
 #include "engine/base/assets.h"
 
 #include <SDL_filesystem.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "engine/base/fatal.h"
 
@@ -37,6 +41,36 @@ std::string ReadAsset(std::string_view relative) {
     std::string bytes(size, '\0');
     if (!file.read(bytes.data(), std::ssize(bytes))) Fatal("{}: cannot be read", AssetPath(relative));
     return bytes;
+}
+
+MappedAsset::MappedAsset(std::string_view relative) {
+    const std::string path = AssetPath(relative);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) Fatal("{}: the game's data has no such file", path);
+    std::error_code error;
+    size_ = fs::file_size(path, error);
+    if (!error && size_ > 0) {
+        data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file, 0);
+    }
+    close(file);
+    if (error || data_ == MAP_FAILED) Fatal("{}: cannot be read", path);
+    if (data_) madvise(data_, size_, MADV_WILLNEED);
+}
+
+MappedAsset::~MappedAsset() {
+    if (data_) munmap(data_, size_);
+}
+
+MappedAsset::MappedAsset(MappedAsset&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedAsset& MappedAsset::operator=(MappedAsset&& other) noexcept {
+    if (this != &other) {
+        if (data_) munmap(data_, size_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
 }
 
 std::vector<std::string> ListAssets(std::string_view folder, std::string_view suffix) {

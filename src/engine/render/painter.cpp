@@ -80,8 +80,10 @@ bool Painter::Shows(const Rect& area) const {
     if (state_.alpha <= 0) return false;
     const Rect onScreen = BoundsOf(area, state_.view);
     if (state_.clip && (state_.clip->Empty() || !state_.clip->Overlaps(onScreen))) return false;
-    // Wholly under something opaque that comes later: not even its pictures need unpacking.
-    const auto hides = [&](const Rect& cover) { return cover.Contains(onScreen.min) && cover.Contains(onScreen.max); };
+    // What the clip lets through is wholly under something opaque that comes later: not even its pictures need
+    // unpacking. A land's sky reaches past the screen's edges, and a screen-wide cover still hides it.
+    const Rect visible = state_.clip ? state_.clip->Intersection(onScreen) : onScreen;
+    const auto hides = [&](const Rect& cover) { return cover.Contains(visible.min) && cover.Contains(visible.max); };
     return std::ranges::none_of(covered_, hides);
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/atlas.h"
 
@@ -240,7 +243,14 @@ void SdlPainter::DrawAsOne(float alpha, const std::function<void(Painter&)>& dra
     batch_.Use(nullptr, false);
 }
 
-void SdlPainter::Preload(std::span<const Atlas* const> atlases) { store_.StartOver(atlases); }
+void SdlPainter::Preload(std::span<const Atlas* const> atlases) {
+    store_.StartOver(atlases);
+    // The last screen's pictures and atlases were just let go of, behind a loading screen: the allocator would
+    // otherwise keep their pages for itself, some 5 MiB of them.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void SdlPainter::LetGoOf(const Region& room) {
     batch_.Flush();

@@ -14,6 +14,8 @@ namespace ember {
 
 std::string ReadTexels(const Atlas& atlas) { return ReadAsset(atlas.name + ".texels"); }
 
+MappedAsset MapTexels(const Atlas& atlas) { return MappedAsset(atlas.name + ".texels"); }
+
 namespace {
 
 /// A large picture spreads its bands over this many threads.

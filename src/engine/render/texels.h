@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/assets.h"
 #include "engine/render/bitmap.h"
 
 namespace ember {
@@ -15,6 +16,8 @@ inline constexpr int kPictureGutter = 1;
 
 /// The texels of all the atlas's pictures, still packed.
 std::string ReadTexels(const Atlas& atlas);
+/// The same, mapped: only the pictures unpacked from it count against the game's memory.
+MappedAsset MapTexels(const Atlas& atlas);
 
 /// How the four bytes of a texel lie in memory.
 enum class TexelOrder {

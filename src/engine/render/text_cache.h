@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/render/skyline.h"
 #include "engine/render/text.h"
 #include "engine/render/texture_store.h"
 

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <exception>
+#include <ranges>
 
 #include "engine/base/fatal.h"
 #include "engine/render/atlas.h"
@@ -211,7 +212,7 @@ Region TextureStore::Find(const Picture& picture, float shownScale) {
     // It is made before room is found for it, for finding room may wait for the writes already waiting: a popup's
     // second large picture would otherwise start only once its first was made.
     const std::shared_ptr<TexelMakers::Job> making =
-        makers_.Start(width * height, [&picture, texels = std::string_view(TexelsOf(*picture.atlas)), halve, traced] {
+        makers_.Start(width * height, [&picture, texels = TexelsOf(*picture.atlas), halve, traced] {
             return UnpackFor(picture, texels, halve, traced.get());
         });
     const auto [page, area] = [&] {
@@ -274,7 +275,7 @@ Region TextureStore::Place(int width, int height) {
 
 TextureStore::Part& TextureStore::PartToEmpty() {
     Part* const stalest = &*std::ranges::min_element(parts_, {}, &Part::lastDrawn);
-    if (frame_ - stalest->lastDrawn >= kThrashingFrames) {
+    if (!OnScreen(*stalest)) {
         EmptyPart(*stalest);
         return *stalest;
     }
@@ -286,16 +287,17 @@ TextureStore::Part& TextureStore::PartToEmpty() {
     };
     std::vector<Shown> shown(parts_.size());
     std::vector<long> largestNow(parts_.size());
-    const auto count = [&](const Region& region, size_t part, long lastShown) {
+    // A claimed room holds many small things, lines of text say, each soon made again: it is large for no rule.
+    const auto count = [&](const Region& region, size_t part, long lastShown, bool oneThing) {
         const long texels = region.area.width * region.area.height;
         if (lastShown == frame_) {
             shown[part].now += texels;
-            largestNow[part] = std::max(largestNow[part], texels);
+            if (oneThing) largestNow[part] = std::max(largestNow[part], texels);
         }
         if (lastShown == frame_ - 1) shown[part].before += texels;
     };
-    for (const auto& [picture, placed] : regions_) count(placed.region, placed.part, placed.lastShown);
-    for (const Room& room : rooms_) count(room.region, room.part, room.lastShown);
+    for (const auto& [picture, placed] : regions_) count(placed.region, placed.part, placed.lastShown, true);
+    for (const Room& room : rooms_) count(room.region, room.part, room.lastShown, false);
     // A part emptied in this frame again would only be filled again with what it held.
     Part* fewest = nullptr;
     for (size_t i = 0; i < parts_.size(); ++i) {
@@ -334,9 +336,32 @@ void TextureStore::Drew(const Region& region) {
     }
 }
 
+bool TextureStore::OnScreen(const Part& part) const { return frame_ - part.lastDrawn < kThrashingFrames; }
+
+void TextureStore::NextFrame() {
+    ++frame_;
+    lastDrawn_ = nullptr;
+    // A screen that outgrew the pages, a popup say, would otherwise keep its page for as long as the game runs. The
+    // latest page goes first: the parts before it keep their places.
+    while (pages_.size() > 1) {
+        Texture* const latest = pages_.back().get();
+        const auto inLatest = [&](const Part& part) { return part.texture == latest; };
+        if (std::ranges::any_of(parts_ | std::views::filter(inLatest),
+                                [&](const Part& part) { return OnScreen(part); })) {
+            break;
+        }
+        for (Part& part : parts_ | std::views::filter(inLatest)) EmptyPart(part);
+        std::erase_if(parts_, inLatest);
+        pages_.pop_back();
+        lastPlaced_ = std::min(lastPlaced_, parts_.size() - 1);
+    }
+}
+
 void TextureStore::StartOver(std::span<const Atlas* const> atlases) {
     EmptyPages();
-    std::erase_if(packed_, [&](const auto& entry) { return std::ranges::count(atlases, entry.first) == 0; });
+    // Mapped again, even those still wanted: the pages of them that the last screens looked at would otherwise go on
+    // counting against the game's memory, fight after fight, until every picture had been shown once.
+    packed_.clear();
     for (const Atlas* atlas : atlases) TexelsOf(*atlas);
 }
 
@@ -347,7 +372,7 @@ void TextureStore::OpenPage(int width, int height) {
     for (int y = 0; y < height; y += kPartHeight) {
         for (int x = 0; x < width; x += kPartWidth) {
             const PixelRect area{x, y, kPartWidth, kPartHeight};
-            parts_.push_back({&page, area, Skyline(area), frame_, frame_});
+            parts_.push_back({&page, area, FreeRects(area), frame_, frame_});
         }
     }
     Bitmap white(kWhiteBlock, kWhiteBlock);
@@ -376,10 +401,10 @@ void TextureStore::EmptyPages() {
     lastDrawn_ = nullptr;
 }
 
-const std::string& TextureStore::TexelsOf(const Atlas& atlas) {
-    if (const auto read = packed_.find(&atlas); read != packed_.end()) return read->second;
+std::string_view TextureStore::TexelsOf(const Atlas& atlas) {
+    if (const auto read = packed_.find(&atlas); read != packed_.end()) return read->second.Bytes();
     ++atlasLoads;
-    return packed_[&atlas] = ReadTexels(atlas);
+    return packed_.emplace(&atlas, MapTexels(atlas)).first->second.Bytes();
 }
 
 }  // namespace ember

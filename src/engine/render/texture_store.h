@@ -14,10 +14,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/assets.h"
 #include "engine/base/math.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/contour.h"
-#include "engine/render/skyline.h"
+#include "engine/render/free_rects.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -108,12 +109,13 @@ struct Region {
 };
 
 /// Keeps pictures on the graphics card, gathered into one large page so that all of them go out in one draw call. An
-/// atlas stays packed in memory, and each picture is unpacked when it is first drawn.
+/// atlas stays packed, mapped from its file, and each picture is unpacked when it is first drawn.
 ///
 /// A page is cut into parts that are emptied one at a time, since whatever an emptied part still shows must be
 /// unpacked again at once. When all are full, the part drawn from longest ago goes, or else the one that shows the
-/// fewest texels in this frame, and of those the fewest shown in the last; if every part was emptied in this frame,
-/// one screen needs more, and a page is added.
+/// fewest texels in this frame, and of those the fewest shown in the last. If that part shows a large picture, or every
+/// part was emptied in this frame, one screen needs more, and a page is added; it goes again once nothing in it is on
+/// screen.
 ///
 /// The bake gives a picture twice the texels of its design size, for large screens and close-ups. Where it is shown
 /// at no more than half of them, it is kept halved each way: a quarter of the room, and no shimmer from skipping
@@ -153,10 +155,10 @@ public:
     /// Keeps the part of the page that holds `region` from being emptied while it is on screen.
     void Drew(const Region& region);
 
-    void NextFrame() {
-        ++frame_;
-        lastDrawn_ = nullptr;
-    }
+    /// Also lets go of the pages added for a screen once nothing in them is on screen.
+    void NextFrame();
+    /// Each one a large texture on the card.
+    size_t Pages() const { return pages_.size(); }
 
     int atlasLoads = 0;
     int texelsUnpacked = 0;
@@ -165,7 +167,7 @@ private:
     struct Part {
         Texture* texture;
         PixelRect area;
-        Skyline room;
+        FreeRects room;
         long lastDrawn, lastEmptied;
     };
 
@@ -188,14 +190,15 @@ private:
     Part& PartToEmpty();
     void EmptyPart(Part& part);
     void EmptyPages();
-    const std::string& TexelsOf(const Atlas& atlas);
+    bool OnScreen(const Part& part) const;
+    std::string_view TexelsOf(const Atlas& atlas);
     /// Made on another thread: it reads only the picture and its atlas's texels, and writes only `outlines`.
     static Bitmap UnpackFor(const Picture& picture, std::string_view texels, bool halve, Outlines* outlines);
 
     SDL_Renderer* renderer_;
     std::function<void(const Region& room)> beforeEmptying_;
     // The pages go first, waiting for what is being made for them, which reads the packed texels.
-    std::unordered_map<const Atlas*, std::string> packed_;
+    std::unordered_map<const Atlas*, MappedAsset> packed_;
     TexelMakers makers_;
     std::vector<std::unique_ptr<Texture>> pages_;
     std::vector<Part> parts_;

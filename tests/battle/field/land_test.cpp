@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/stage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 
 namespace ember {
 namespace {
@@ -45,6 +47,29 @@ TEST(Lands, FillTheWidestViewAtTheEdgeOfTheFieldWithinTheirShareOfAFrame) {
             }
         }
     }
+}
+
+TEST(Lands, OneInTheInterfaceHidesTheFieldBehindIt) {
+    // A loading screen's picture over a fight: the fight's land is neither drawn nor unpacked, though its sky reaches
+    // past the screen's edges.
+    const auto draw = [](bool fieldBehind, float pictureOpacity) {
+        Offscreen screen(1280, 720);
+        World world;
+        world.Install<Screen>(screen.DesignSize());
+        Instantiate("camera").Add<Camera>().orthographicSize = 3.6f;
+        if (fieldBehind) Instantiate("field", {}, Vec2{0, -1.8f}).Add<LandView>("foundry");
+        Instantiate("loading", [&](Object& root) {
+            MakeCanvas(root, 10).opacity = pictureOpacity;
+            Object& ground = root.AddChild("ground");
+            ground.Add<Widget>(Place::Bottom({0, 150}, {0, 0}));
+            ground.Add<LandView>("dusk_pines");
+        });
+        return screen.Draw(DrawWorld);
+    };
+    const FrameStats alone = draw(false, 1), over = draw(true, 1);
+    EXPECT_EQ(over.texelsUnpacked, alone.texelsUnpacked);
+    EXPECT_NEAR(over.overdraw, alone.overdraw, 1e-3f);
+    EXPECT_GT(draw(true, 0.9f).texelsUnpacked, alone.texelsUnpacked) << "a picture fading in shows the field";
 }
 
 }  // namespace

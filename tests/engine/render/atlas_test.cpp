@@ -18,6 +18,7 @@ TEST(Atlas, EveryBakedPictureIsFoundByNameAndNoOtherIs) {
     for (const std::string& file : files) {
         const Atlas& atlas = FindAtlas(file.substr(0, file.rfind('.')));
         const std::string texels = ReadTexels(atlas);
+        EXPECT_EQ(MapTexels(atlas).Bytes(), texels) << atlas.name;
         for (const Picture& picture : atlas.pictures) {
             EXPECT_EQ(&FindPicture(picture.name), &picture);
             EXPECT_FALSE(picture.bounds.Empty()) << picture.name;
@@ -27,6 +28,7 @@ TEST(Atlas, EveryBakedPictureIsFoundByNameAndNoOtherIs) {
         EXPECT_THROW(FindPicture(atlas.name + "#no_such_picture"), FatalError);
     }
     EXPECT_THROW(FindPicture("no/such_atlas#coin"), FatalError);
+    EXPECT_THROW(MappedAsset("no/such_atlas.texels"), FatalError);
 }
 
 TEST(Atlas, ALargePictureIsPackedInBandsThatUnpackInTheirPlaces) {

@@ -4,6 +4,7 @@
 #include "engine/platform/offscreen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/render/free_rects.h"
 #include "engine/render/overlay.h"
 #include "engine/render/painter.h"
 #include "engine/render/skyline.h"
@@ -247,9 +248,13 @@ TEST_F(Drawing, AFullPageKeepsWhatIsStillOnScreen) {
     for (const Picture& picture : home.pictures) homeTexels += picture.width * picture.height;
 
     // Every atlas, shown in turn over a whole land, fills the pages more than once. When the pages are full, what
-    // goes is what the screen no longer shows, or at worst a part that shows little of it: never the land.
+    // goes is what the screen no longer shows, or at worst a part that shows little of it: never the land. The part
+    // may hold pictures of the atlas that the first frame has just unpacked, which the next unpacks again.
     for (const Atlas* page : AtlasesStartingWith({""})) {
+        int pageTexels = 0;
+        for (const Picture& picture : page->pictures) pageTexels += picture.width * picture.height;
         drawOver(*page);
+        EXPECT_LT(drawOver(*page), pageTexels + homeTexels / 100) << page->name << " lost the land";
         EXPECT_LT(drawOver(*page), homeTexels / 100) << page->name << " lost what was on screen";
     }
 }
@@ -259,6 +264,27 @@ struct StoreWindow : Offscreen {
     using Display::Renderer;
     StoreWindow() : Offscreen(64, 64) {}
 };
+
+TEST_F(Drawing, APageAddedForOneScreenGoesOnceNothingInItIsOnScreen) {
+    StoreWindow window;
+    TextureStore store(window.Renderer(), [](const Region&) {});
+    const std::vector<const Atlas*> lands = AtlasesStartingWith({"lands/"});
+    const auto show = [&](std::span<const Atlas* const> atlases) {
+        for (const Atlas* atlas : atlases) {
+            for (const Picture& picture : atlas->pictures) store.Drew(store.Find(picture, 1));
+        }
+        store.NextFrame();
+    };
+    show(lands);  // All the lands at once: far more than the first page.
+    const size_t pages = store.Pages();
+    ASSERT_GT(pages, 1u);
+    show(lands);
+    EXPECT_EQ(store.Pages(), pages) << "the same screen again";
+    show({&lands.front(), 1});
+    EXPECT_EQ(store.Pages(), 1u);
+    show(lands);
+    EXPECT_EQ(store.Pages(), pages);
+}
 
 TEST_F(Drawing, AClaimedRoomThatIsOnScreenOutlastsThePicturesAroundIt) {
     StoreWindow window;
@@ -439,22 +465,43 @@ TEST_F(Drawing, WhatIsFadedAsOneHidesItsOwnBackPartsAndLeavesWhatFollowsAsItWas)
     EXPECT_GT(stats.overdraw, 1.0f);
 }
 
-TEST(Skyline, FillsItsRoomWithoutOverlap) {
+/// Claims random pieces of a room until it is full, and says how much of it they took.
+template <class Packer>
+float FillWithoutOverlap() {
     const auto rect = [](const PixelRect& r) { return Rect{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; };
     const PixelRect room{10, 20, 300, 200};
-    Skyline skyline(room);
+    Packer packer(room);
     Random random;
     std::vector<Rect> claimed;
     float used = 0;
     for (int i = 0; i < 400; ++i) {
-        const auto area = skyline.Claim(random.Int(1, 40), random.Int(1, 40));
+        const auto area = packer.Claim(random.Int(1, 40), random.Int(1, 40));
         if (!area) continue;
-        ASSERT_EQ(rect(*area).Intersection(rect(room)), rect(*area));
-        for (const Rect& other : claimed) ASSERT_FALSE(other.Overlaps(rect(*area)));
+        EXPECT_EQ(rect(*area).Intersection(rect(room)), rect(*area));
+        for (const Rect& other : claimed) EXPECT_FALSE(other.Overlaps(rect(*area)));
         claimed.push_back(rect(*area));
         used += area->width * area->height;
     }
-    EXPECT_GT(used, 0.7f * room.width * room.height);
+    return used / (room.width * room.height);
+}
+
+TEST(Skyline, FillsItsRoomWithoutOverlap) { EXPECT_GT(FillWithoutOverlap<Skyline>(), 0.7f); }
+
+TEST(FreeRects, FillsItsRoomWithoutOverlap) { EXPECT_GT(FillWithoutOverlap<FreeRects>(), 0.8f); }
+
+TEST(FreeRects, KeepsTheRoomBesideATallPieceForLaterOnes) {
+    // A land's tree, then a layer as wide as the part, which must go below it: a skyline loses all beside the tree.
+    FreeRects part({0, 0, 2048, 1536});
+    ASSERT_TRUE(part.Claim(316, 636));
+    ASSERT_TRUE(part.Claim(2042, 368));
+    const std::optional<PixelRect> beside = part.Claim(1500, 600);
+    ASSERT_TRUE(beside);
+    EXPECT_GE(beside->x, 316);
+    EXPECT_LE(beside->y + beside->height, 636);
+    Skyline skyline({0, 0, 2048, 1536});
+    skyline.Claim(316, 636);
+    skyline.Claim(2042, 368);
+    EXPECT_FALSE(skyline.Claim(1500, 600)) << "the case shows nothing";
 }
 
 TEST_F(Drawing, WhatACoverHidesIsLeftOutButWhatIsDrawnAfterItShows) {
