@@ -39,38 +39,25 @@ std::optional<PixelRect> FreeRects::Claim(int width, int height) {
 }
 
 void FreeRects::Split(const PixelRect& claimed) {
-    std::vector<PixelRect> kept;
-    kept.reserve(free_.size() + 4);
-    for (const PixelRect& room : free_) {
-        if (!Overlap(room, claimed)) {
-            kept.push_back(room);
-            continue;
-        }
+    std::vector<PixelRect> added;
+    std::erase_if(free_, [&](const PixelRect& room) {
+        if (!Overlap(room, claimed)) return false;
         // What is left of the room on each side of the claim, each as large as it can be: they overlap.
-        if (claimed.x > room.x) kept.push_back({room.x, room.y, claimed.x - room.x, room.height});
+        if (claimed.x > room.x) added.push_back({room.x, room.y, claimed.x - room.x, room.height});
         if (Right(claimed) < Right(room))
-            kept.push_back({Right(claimed), room.y, Right(room) - Right(claimed), room.height});
-        if (claimed.y > room.y) kept.push_back({room.x, room.y, room.width, claimed.y - room.y});
+            added.push_back({Right(claimed), room.y, Right(room) - Right(claimed), room.height});
+        if (claimed.y > room.y) added.push_back({room.x, room.y, room.width, claimed.y - room.y});
         if (Bottom(claimed) < Bottom(room))
-            kept.push_back({room.x, Bottom(claimed), room.width, Bottom(room) - Bottom(claimed)});
+            added.push_back({room.x, Bottom(claimed), room.width, Bottom(room) - Bottom(claimed)});
+        return true;
+    });
+    // None of the rectangles kept lies inside another, nor inside a new one, which is part of one that did not: only
+    // the new ones need looking at.
+    for (auto next = added.begin(); next != added.end(); ++next) {
+        const auto holds = [&](const PixelRect& other) { return Holds(other, *next); };
+        // Those already kept are in the list; of two equal new ones, the later stays.
+        if (std::ranges::none_of(free_, holds) && std::none_of(next + 1, added.end(), holds)) free_.push_back(*next);
     }
-    free_ = std::move(kept);
-    DropContained();
-}
-
-void FreeRects::DropContained() {
-    std::vector<bool> contained(free_.size());
-    for (size_t i = 0; i < free_.size(); ++i) {
-        // Of two equal rectangles, the first to be looked at goes and the other stays.
-        for (size_t j = 0; j < free_.size() && !contained[i]; ++j) {
-            contained[i] = i != j && !contained[j] && Holds(free_[j], free_[i]);
-        }
-    }
-    size_t next = 0;
-    for (size_t i = 0; i < free_.size(); ++i) {
-        if (!contained[i]) free_[next++] = free_[i];
-    }
-    free_.resize(next);
 }
 
 }  // namespace ember

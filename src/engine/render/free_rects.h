@@ -21,7 +21,6 @@ public:
 
 private:
     void Split(const PixelRect& claimed);
-    void DropContained();
 
     PixelRect room_;
     std::vector<PixelRect> free_;
