@@ -217,6 +217,26 @@ TEST_F(B9, TheClawReachesHalfAgainAsFarInBossMode) {
     }
 }
 
+TEST_F(B9, AHeroTheClawCatchesIsCarriedBackAndTheBlastFollowsAtOnce) {
+    EnterArena();
+    Player& hero = Hero();
+    MakeTough(hero);
+    const float x = -4;
+    Enemy& boss = Puppet("B9", 6);
+    auto& claw = EnemyObjPooler::ins->GetObject<B9_Skill4>(EnemyObjType::B9_Skill4, {x, Resolution::Ins->groundY});
+    claw.SetCaster(boss, 1);
+    hero.WarpTo(x + claw.range * 0.6f);
+    claw.OnInstance(1);
+    const Object& nipper = *claw.object.FindChild("nipper");
+    ASSERT_TRUE(game.WaitFor([&] { return hero.status.isStun; }, 10)) << "caught";
+    const float caught = DamageTaken(hero);
+    ASSERT_TRUE(game.WaitFor([&] { return !nipper.IsActive(); }, 3)) << "back, and blown";
+    EXPECT_NEAR(hero.object.Position().x, x, 1.5f) << "carried to the turret";
+    // The way back takes less than the stun, and nothing comes between it and the blast.
+    EXPECT_TRUE(game.WaitFor([&] { return DamageTaken(hero) > caught; }, 0.1f));
+    EXPECT_TRUE(hero.status.isStun) << "the blast came only once he was free";
+}
+
 TEST_F(B9, InBossModeTwoLaserTrianglesStandFourAsideWithinTheField) {
     EnterField(GameMode::BossMode);
     const float edge = Resolution::Ins->maxSizeX - 1.5f;

@@ -92,7 +92,8 @@ TEST_P(EveryBoss, EachAttackWarnsThenHurtsOrHoldsAHeroWhoStandsStillAndEnds) {
 TEST_P(EveryBoss, TheFirstBlowOfEachAttackCanBeDodgedByRunningOrJumping) {
     constexpr std::pair<const char*, float> kDodges[] = {{"Left", 0.55f}, {"Right", 0.55f}, {"Up", 0.3f}};
     constexpr float kSafeFor = 0.15f;
-    const auto isHurt = [] { return DamageTaken(Hero()) > 0; };
+    // A blow hurts or holds: B9's claw only catches the hero, and its blast follows once he is back.
+    const auto isHurt = [] { return DamageTaken(Hero()) > 0 || Hero().status.isStun; };
     // The same cast each time, against a hero who has shaken off the last.
     const auto cast = [&](int attack) {
         game.ReleaseAll();

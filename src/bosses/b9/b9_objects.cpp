@@ -55,7 +55,7 @@ constexpr Vec2 kChainStart{0.76f, 0.62f};
 constexpr Vec2 kClawSize{0.6f, 0.6f};
 constexpr float kAppearSeconds = 0.7f, kLaunchSeconds = 0.35f, kGrabSeconds = 0.25f, kAfterBlast = 1;
 constexpr float kVanishSeconds = 0.4f, kTurretBlastHeight = 0.3f, kTurretBlastScale = 1.3f;
-constexpr float kChainWidth = 0.12f, kCaughtFuse = 1;
+constexpr float kChainWidth = 0.12f;
 constexpr Color kChainColor = Color::Hex(0x3a1422);
 
 }  // namespace
@@ -398,12 +398,7 @@ void B9_Skill4::EndMove(Object* carried) {
                          SetChain();
                          if (held) held->SetPosition({nipper_->Position().x, Resolution::Ins->groundY});
                      })
-                     .OnComplete([this, held] {
-                         if (!held) return Explode();
-                         // The hero it brings back gets out of his stun just before the blast, to flee it.
-                         look_->Play(Look("claw_turret_launch"));
-                         DelayedCall(kCaughtFuse, [this] { Explode(); });
-                     });
+                     .OnComplete([this] { Explode(); });
     });
 }
 
