@@ -46,16 +46,7 @@ struct EnemyTest : GameTest {
     int Deaths() const { return game.TimesPosted(EventID::OnEnemyDie); }
 
     /// The buff icons on the field.
-    static std::vector<B10_Buff*> Icons() {
-        std::vector<B10_Buff*> shown;
-        std::function<void(Object&)> visit = [&](Object& object) {
-            if (!object.IsActive()) return;
-            if (B10_Buff* found = object.Find<B10_Buff>()) shown.push_back(found);
-            for (Object* child : object.Children()) visit(*child);
-        };
-        for (Object* root : World::Current().Roots()) visit(*root);
-        return shown;
-    }
+    static std::vector<B10_Buff*> Icons() { return Shown<B10_Buff>(); }
 };
 
 // The latest gift of damage counts, not their sum; it ends 8 s later, and its icon rides over the fighter it was

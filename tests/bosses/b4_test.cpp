@@ -11,14 +11,6 @@ namespace {
 
 class B4 : public BossTest {
 protected:
-    /// The next `count` objects the pool hands out for that key.
-    static std::vector<Ref<Object>> NextOut(EnemyObjType key, int count) {
-        std::vector<Ref<Object>> taken;
-        for (int i = 0; i < count; ++i) taken.emplace_back(EnemyObjPooler::ins->GetObject(key));
-        for (const auto& object : taken) object->Hide();
-        return taken;
-    }
-
     /// The most of those that were out at once over that time.
     int MostOut(const std::vector<Ref<Object>>& objects, float seconds) {
         int most = 0;

@@ -17,13 +17,6 @@ protected:
 
     static B5_PlayAnimation& Warden(Enemy& boss) { return boss.object.Get<B5_PlayAnimation>(); }
 
-    /// That many objects of the key, back in the pool, so that the next casts take them.
-    static std::vector<Ref<Object>> Reserve(EnemyObjType key, int count) {
-        std::vector<Ref<Object>> taken;
-        for (int i = 0; i < count; ++i) taken.emplace_back(EnemyObjPooler::ins->GetObject(key));
-        for (const auto& object : taken) object->Hide();
-        return taken;
-    }
     static int Shown(const std::vector<Ref<Object>>& objects) {
         return static_cast<int>(std::ranges::count_if(objects, [](const auto& object) { return object->IsActive(); }));
     }
@@ -76,7 +69,7 @@ TEST_F(B5, TheHandDragsAStunnedHeroToTheBossWhoStrikesAtOnceAndPassesADecoyBy) {
 
     // Aimed at a decoy, the hand still sweeps in, leaves the hero where they are and falls away behind the boss.
     ASSERT_TRUE(Finishes(boss));
-    const std::vector<Ref<Object>> hands = Reserve(EnemyObjType::B5_Hand, 1);
+    const std::vector<Ref<Object>> hands = NextOut(EnemyObjType::B5_Hand, 1);
     Hero().WarpTo(6);
     boss.ai->p = Instantiate("decoy", {}, {-2, Resolution::Ins->groundY});
     Warden(boss).PlaySkillAnim(kHand);
@@ -100,7 +93,7 @@ TEST_F(B5, AHeroDraggedByTheHandGetsNoJumpPinnedToTheGround) {
 
 TEST_F(B5, AThunderBallNotYetThrownGoesWithItsCasterAndAPillarOutlivesIt) {
     EnterField(GameMode::CampaignMode);
-    const std::vector<Ref<Object>> balls = Reserve(EnemyObjType::B5_ThunderBall, 1);
+    const std::vector<Ref<Object>> balls = NextOut(EnemyObjType::B5_ThunderBall, 1);
     Enemy& first = Puppet("B5", 3);
     Hero().WarpTo(0);
     Warden(first).PlaySkillAnim(kThunder);
@@ -122,7 +115,7 @@ TEST_F(B5, RavensDiveOneByOneAndNarrowTheViewOfTheHeroTheyStrike) {
     for (const auto& [mode, count] : {std::pair{GameMode::CampaignMode, 3}, {GameMode::BossMode, 5}}) {
         SCOPED_TRACE(count);
         EnterField(mode);
-        const std::vector<Ref<Object>> ravens = Reserve(EnemyObjType::B5_Raven, 6);
+        const std::vector<Ref<Object>> ravens = NextOut(EnemyObjType::B5_Raven, 6);
         Enemy& boss = Puppet("B5", 3);
         Hero().WarpTo(1);
         const float view = Resolution::Ins->cam->orthographicSize;
@@ -141,7 +134,7 @@ TEST_F(B5, RavensDiveOneByOneAndNarrowTheViewOfTheHeroTheyStrike) {
 
 TEST_F(B5, RavensThatHaveNotDivedLeaveWithTheirCaster) {
     EnterField(GameMode::CampaignMode);
-    const std::vector<Ref<Object>> ravens = Reserve(EnemyObjType::B5_Raven, 3);
+    const std::vector<Ref<Object>> ravens = NextOut(EnemyObjType::B5_Raven, 3);
     Enemy& boss = Puppet("B5", 3);
     Warden(boss).PlaySkillAnim(kRavens);
     ASSERT_TRUE(game.WaitFor([&] { return Shown(ravens) == 3; }, 1));
@@ -152,7 +145,7 @@ TEST_F(B5, RavensThatHaveNotDivedLeaveWithTheirCaster) {
 
 TEST_F(B5, InBossModeTwoSmallWavesRunOutToEitherSide) {
     EnterField(GameMode::BossMode);
-    const std::vector<Ref<Object>> waves = Reserve(EnemyObjType::B5_SongNangLuong, 3);
+    const std::vector<Ref<Object>> waves = NextOut(EnemyObjType::B5_SongNangLuong, 3);
     Enemy& boss = Puppet("B5", 0);
     Hero().WarpTo(-6);
     Warden(boss).PlaySkillAnim(kEnergyWave);

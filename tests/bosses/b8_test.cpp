@@ -14,21 +14,7 @@ namespace {
 
 using enum B8_PlayAnimation::Skill;
 
-class B8 : public BossTest {
-protected:
-    /// Those of its skill objects that are on the field.
-    template <class T>
-    static std::vector<T*> Shown() {
-        std::vector<T*> shown;
-        std::function<void(Object&)> visit = [&](Object& object) {
-            if (!object.IsActive()) return;
-            if (T* found = object.Find<T>()) shown.push_back(found);
-            for (Object* child : object.Children()) visit(*child);
-        };
-        for (Object* root : World::Current().Roots()) visit(*root);
-        return shown;
-    }
-};
+class B8 : public BossTest {};
 
 TEST(B8Rain, SweepsOutwardFirstThenBackAndInBossModeOutAgain) {
     const std::vector<float> campaign = B8_PlayAnimation::ShardOffsets(1, false);

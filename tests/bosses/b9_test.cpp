@@ -14,14 +14,6 @@ class B9 : public BossTest {
 protected:
     static B9_PlayAnimation& B9Driver(Enemy& boss) { return boss.object.Get<B9_PlayAnimation>(); }
 
-    /// The pool's next objects of that key, put back, so that the test can watch them come out.
-    static std::vector<Ref<Object>> NextOut(EnemyObjType key, int count) {
-        std::vector<Ref<Object>> taken;
-        for (int i = 0; i < count; ++i) taken.emplace_back(EnemyObjPooler::ins->GetObject(key));
-        for (const auto& object : taken) object->Hide();
-        return taken;
-    }
-
     /// A turret of that boss, landed at `x`.
     static B9_U_Skill1& LandedTurret(Enemy& boss, float x) {
         auto& turret = EnemyObjPooler::ins->GetObject<B9_U_Skill1>(EnemyObjType::B9_U_Skill1, {x, 3});

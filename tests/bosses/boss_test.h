@@ -3,6 +3,8 @@
 #include "battle/enemy/boss.h"
 #include "bosses/boss_ai.h"
 #include "bosses/boss_play_animation.h"
+#include "core/pools/enemy_obj_type.h"
+#include "core/pools/poolers.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -24,6 +26,14 @@ protected:
     }
 
     static BossPlayAnimation& Driver(Enemy& boss) { return boss.object.Get<BossPlayAnimation>(); }
+
+    /// The pool's next `count` objects of that key, put back, so that the test can watch them come out.
+    static std::vector<Ref<Object>> NextOut(EnemyObjType key, int count) {
+        std::vector<Ref<Object>> taken;
+        for (int i = 0; i < count; ++i) taken.emplace_back(EnemyObjPooler::ins->GetObject(key));
+        for (const auto& object : taken) object->Hide();
+        return taken;
+    }
 
     /// A boss that has made its entrance, and does only what the test tells its driver.
     Enemy& Puppet(std::string_view id, float x = 3) {

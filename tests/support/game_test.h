@@ -30,6 +30,18 @@ protected:
     static Player& Hero() { return *PlayerManager::ins->p; }
     static float DamageTaken(const Entity& fighter) { return fighter.status.maxHealth - fighter.status.curHealth; }
     static void MakeTough(Entity& fighter) { fighter.status.maxHealth = fighter.status.curHealth = kEndlessHealth; }
+    /// Every component of that kind on an object that is active, wherever it is in the world.
+    template <class T>
+    static std::vector<T*> Shown() {
+        std::vector<T*> shown;
+        std::function<void(Object&)> visit = [&](Object& object) {
+            if (!object.IsActive()) return;
+            if (T* found = object.Find<T>()) shown.push_back(found);
+            for (Object* child : object.Children()) visit(*child);
+        };
+        for (Object* root : World::Current().Roots()) visit(*root);
+        return shown;
+    }
     static bool Shows(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }
     static bool IsInside(const Object& object, const Object& within) {
         for (const Object* above = &object; above; above = above->Parent()) {
